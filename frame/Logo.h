@@ -1,0 +1,9 @@
+#pragma once
+#include <QPixmap>
+
+// The pack's logo, drawn at run time: 327 x 105 pixels.
+QPixmap korimboLogo();
+// The word mark alone, drawn into any rectangle (the splash uses it larger).
+class QPainter;
+class QRectF;
+void paintWordMark(QPainter &p, const QRectF &box, bool withSubtitle);

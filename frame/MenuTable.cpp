@@ -1,0 +1,24 @@
+#include "MenuTable.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace Menus {
+QAction *add(QMenu *menu, const MenuItem &item)
+{
+    QAction *a = menu->addAction(QString::fromUtf8(item.text));
+    a->setShortcut(item.shortcut());
+    return a;
+}
+
+QAction *add(QMenuBar *bar, const MenuItem &item, QKeySequence key)
+{
+    QAction *a = bar->addAction(QString::fromUtf8(item.text));
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    else if (item.key.toCombined() != 0 || item.standard != QKeySequence::UnknownKey)
+        a->setShortcut(item.shortcut());
+    return a;
+}
+} // namespace Menus

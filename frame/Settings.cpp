@@ -1,0 +1,332 @@
+#include "Settings.h"
+
+#include "Cp1250.h"
+#include "Program.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+#include <optional>
+
+QString SettingsFilePath()
+{
+    return programFolder() + QStringLiteral("korimbo.cfg");
+}
+
+namespace {
+
+Settings::ErrorReporter &reporter()
+{
+    static Settings::ErrorReporter r = [](const QString &message) { qWarning().noquote() << message; };
+    return r;
+}
+
+QByteArray trimmed(const QByteArray &s)
+{
+    return s.trimmed();
+}
+
+bool sameName(const QByteArray &a, const QString &b)
+{
+    return Cp1250::decode(a).compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The name of a section header line "[name]", or nothing for any other line.
+std::optional<QByteArray> sectionName(const QByteArray &line)
+{
+    const QByteArray t = trimmed(line);
+    if (t.size() >= 2 && t.startsWith('[')) {
+        const int close = t.indexOf(']');
+        if (close > 0)
+            return trimmed(t.mid(1, close - 1));
+    }
+    return std::nullopt;
+}
+
+bool isComment(const QByteArray &t)
+{
+    return t.startsWith(';') || t.startsWith('#');
+}
+
+// Splits "key=value"; false for lines that hold no key.
+bool splitKey(const QByteArray &line, QByteArray &key, QByteArray &value)
+{
+    const QByteArray t = trimmed(line);
+    if (t.isEmpty() || isComment(t) || t.startsWith('['))
+        return false;
+    const int eq = t.indexOf('=');
+    if (eq <= 0)
+        return false;
+    key = trimmed(t.left(eq));
+    value = trimmed(t.mid(eq + 1));
+    // Like the private-profile reader, a value wrapped in matching quotes loses them.
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    return true;
+}
+
+QList<QByteArray> readLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray all = f.readAll();
+    if (all.startsWith("\xEF\xBB\xBF"))
+        all.remove(0, 3);
+    QList<QByteArray> lines = all.split('\n');
+    for (QByteArray &l : lines)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+struct SectionRange
+{
+    qsizetype header = -1; // line of "[name]"
+    qsizetype end = -1;    // one past the section's last line
+};
+
+SectionRange findSection(const QList<QByteArray> &lines, const QString &section)
+{
+    SectionRange r;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto name = sectionName(lines[i]);
+        if (!name)
+            continue;
+        if (r.header >= 0) {
+            r.end = i;
+            return r;
+        }
+        if (sameName(*name, section))
+            r.header = i;
+    }
+    if (r.header >= 0)
+        r.end = lines.size();
+    return r;
+}
+
+qsizetype findKey(const QList<QByteArray> &lines, const SectionRange &r, const QString &key, QByteArray *value)
+{
+    for (qsizetype i = r.header + 1; i < r.end; ++i) {
+        QByteArray k, v;
+        if (splitKey(lines[i], k, v) && sameName(k, key)) {
+            if (value)
+                *value = v;
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::optional<QByteArray> lookup(const QString &path, const QString &section, const QString &key)
+{
+    const QList<QByteArray> lines = readLines(path);
+    const SectionRange r = findSection(lines, section);
+    if (r.header < 0)
+        return std::nullopt;
+    QByteArray value;
+    if (findKey(lines, r, key, &value) < 0)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+Settings::Settings(QString path) : m_path(std::move(path)) {}
+
+void Settings::setErrorReporter(ErrorReporter r)
+{
+    reporter() = std::move(r);
+}
+
+bool Settings::parseInteger(const QByteArray &text, int &value)
+{
+    QByteArray t = text.trimmed();
+    bool negative = false;
+    if (t.startsWith('-') || t.startsWith('+')) {
+        negative = t.startsWith('-');
+        t.remove(0, 1);
+    }
+    int base = 10;
+    if (t.startsWith('$')) {
+        base = 16;
+        t.remove(0, 1);
+    } else if (t.startsWith("0x") || t.startsWith("0X")) {
+        base = 16;
+        t.remove(0, 2);
+    }
+    if (t.isEmpty())
+        return false;
+    for (char c : t) {
+        const bool ok = base == 10 ? (c >= '0' && c <= '9') : std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        if (!ok)
+            return false;
+    }
+    bool ok = false;
+    const qulonglong magnitude = t.toULongLong(&ok, base);
+    if (!ok)
+        return false;
+    if (base == 16) {
+        // Hexadecimal spells the 32 bits of the value: $FFFFFFFF is -1.
+        if (magnitude > 0xFFFFFFFFull)
+            return false;
+        const auto bits = static_cast<quint32>(magnitude);
+        value = static_cast<int>(negative ? quint32(0) - bits : bits);
+        return true;
+    }
+    const long long signedValue = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    if (magnitude > 0x80000000ull || signedValue > INT_MAX || signedValue < INT_MIN)
+        return false;
+    value = static_cast<int>(signedValue);
+    return true;
+}
+
+bool Settings::readBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+int Settings::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    const auto raw = lookup(m_path, section, key);
+    int value = 0;
+    if (raw && parseInteger(*raw, value))
+        return value;
+    return defaultValue;
+}
+
+QString Settings::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const auto raw = lookup(m_path, section, key);
+    return raw ? Cp1250::decode(*raw) : defaultValue;
+}
+
+QByteArray Settings::readRaw(const QString &section, const QString &key, const QByteArray &defaultValue) const
+{
+    const auto raw = lookup(m_path, section, key);
+    return raw ? *raw : defaultValue;
+}
+
+bool Settings::valueExists(const QString &section, const QString &key) const
+{
+    return lookup(m_path, section, key).has_value();
+}
+
+bool Settings::sectionExists(const QString &section) const
+{
+    return findSection(readLines(m_path), section).header >= 0;
+}
+
+QStringList Settings::readSection(const QString &section) const
+{
+    const QList<QByteArray> lines = readLines(m_path);
+    const SectionRange r = findSection(lines, section);
+    QStringList keys;
+    if (r.header < 0)
+        return keys;
+    for (qsizetype i = r.header + 1; i < r.end; ++i) {
+        QByteArray k, v;
+        if (splitKey(lines[i], k, v))
+            keys << Cp1250::decode(k);
+    }
+    return keys;
+}
+
+bool Settings::writeBool(const QString &section, const QString &key, bool value)
+{
+    return writeRaw(section, key, value ? "1" : "0");
+}
+
+bool Settings::writeInteger(const QString &section, const QString &key, int value)
+{
+    return writeRaw(section, key, QByteArray::number(value));
+}
+
+bool Settings::writeString(const QString &section, const QString &key, const QString &value)
+{
+    return writeRaw(section, key, Cp1250::encode(value));
+}
+
+bool Settings::writeRaw(const QString &section, const QString &key, const QByteArray &value)
+{
+    QByteArray clean = value;
+    clean.replace('\r', ' ').replace('\n', ' ');
+    const QByteArray line = Cp1250::encode(key) + '=' + clean;
+    return update([&](QList<QByteArray> &lines) {
+        SectionRange r = findSection(lines, section);
+        if (r.header < 0) {
+            if (!lines.isEmpty() && !trimmed(lines.back()).isEmpty())
+                lines.append(QByteArray());
+            lines.append('[' + Cp1250::encode(section) + ']');
+            lines.append(line);
+            return true;
+        }
+        const qsizetype at = findKey(lines, r, key, nullptr);
+        if (at >= 0) {
+            if (lines[at] == line)
+                return false;
+            lines[at] = line;
+            return true;
+        }
+        // A new key goes after the section's last non-empty line.
+        qsizetype insertAt = r.end;
+        while (insertAt > r.header + 1 && trimmed(lines[insertAt - 1]).isEmpty())
+            --insertAt;
+        lines.insert(insertAt, line);
+        return true;
+    });
+}
+
+bool Settings::deleteKey(const QString &section, const QString &key)
+{
+    return update([&](QList<QByteArray> &lines) {
+        const SectionRange r = findSection(lines, section);
+        if (r.header < 0)
+            return false;
+        const qsizetype at = findKey(lines, r, key, nullptr);
+        if (at < 0)
+            return false;
+        lines.removeAt(at);
+        return true;
+    });
+}
+
+bool Settings::eraseSection(const QString &section)
+{
+    return update([&](QList<QByteArray> &lines) {
+        const SectionRange r = findSection(lines, section);
+        if (r.header < 0)
+            return false;
+        lines.remove(r.header, r.end - r.header);
+        return true;
+    });
+}
+
+bool Settings::update(const std::function<bool(QList<QByteArray> &lines)> &change)
+{
+    // Serialise read-modify-write cycles between processes; a lock left by a crashed program
+    // is taken over once it is stale.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(5000);
+    const bool locked = lock.tryLock(3000);
+
+    QList<QByteArray> lines = readLines(m_path);
+    if (!change(lines))
+        return true; // nothing to change: the file stays as it is
+
+    QByteArray out;
+    for (const QByteArray &l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    QSaveFile file(m_path);
+    bool ok = file.open(QIODevice::WriteOnly) && file.write(out) == out.size() && file.commit();
+    if (locked)
+        lock.unlock();
+    if (!ok)
+        reporter()(QStringLiteral("Nem sikerült írni a beállításokat tartalmazó fájlt: %1").arg(m_path));
+    return ok;
+}

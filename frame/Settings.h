@@ -1,0 +1,65 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The full path of korimbo.cfg: the program folder followed by the file name.
+QString SettingsFilePath();
+
+// Access to one INI file in the manner of the private-profile functions: every read and every
+// write goes to the file itself, nothing is cached between calls. Section and key names compare
+// case-insensitively; values are Windows-1250 bytes on disk. A write is a read-modify-write under
+// a lock file, and the new contents replace the old file atomically (written beside it, then
+// renamed over it), so a crash or a second program writing at the same moment never leaves a
+// torn file and never loses the other program's keys.
+class Settings
+{
+public:
+    explicit Settings(QString path = SettingsFilePath());
+
+    const QString &path() const { return m_path; }
+
+    // Booleans are read as integers: 0 is false, any other integer true, anything else the default.
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+    // Decimal, or hexadecimal with a leading "$" or "0x"; anything else gives the default.
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
+    // Colours are integers 0x00BBGGRR (negative values name system colours).
+    int readColor(const QString &section, const QString &key, int defaultValue) const
+    {
+        return readInteger(section, key, defaultValue);
+    }
+    QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
+    // The value's bytes as they stand in the file (for texts that are not Windows-1250 words,
+    // such as cipher texts).
+    QByteArray readRaw(const QString &section, const QString &key, const QByteArray &defaultValue) const;
+
+    bool valueExists(const QString &section, const QString &key) const;
+    bool sectionExists(const QString &section) const;
+    QStringList readSection(const QString &section) const; // key names in file order
+
+    // Each write returns false, after reporting the failure, when the file cannot be written.
+    bool writeBool(const QString &section, const QString &key, bool value);
+    bool writeInteger(const QString &section, const QString &key, int value);
+    bool writeColor(const QString &section, const QString &key, int value)
+    {
+        return writeInteger(section, key, value);
+    }
+    bool writeString(const QString &section, const QString &key, const QString &value);
+    bool writeRaw(const QString &section, const QString &key, const QByteArray &value);
+    bool deleteKey(const QString &section, const QString &key);
+    bool eraseSection(const QString &section);
+
+    // The one place a refused write is reported. Programs install a message box; the default
+    // prints a warning.
+    using ErrorReporter = std::function<void(const QString &message)>;
+    static void setErrorReporter(ErrorReporter reporter);
+
+    // Parses the integer forms accepted in the file; false when the text is not one of them.
+    static bool parseInteger(const QByteArray &text, int &value);
+
+private:
+    bool update(const std::function<bool(QList<QByteArray> &lines)> &change);
+
+    QString m_path;
+};
