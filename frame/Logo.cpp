@@ -21,7 +21,7 @@ void paintBlock(QPainter &p, const QRectF &r, const QColor &c)
 }
 } // namespace
 
-void paintWordMark(QPainter &p, const QRectF &box, bool withSubtitle)
+void paintWordMark(QPainter &p, const QRectF &box, bool withSubtitle, const QColor &subtitleColor)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -54,7 +54,7 @@ void paintWordMark(QPainter &p, const QRectF &box, bool withSubtitle)
         s.setItalic(false);
         s.setPixelSize(qMax(9, int(box.height() * 0.15)));
         p.setFont(s);
-        p.setPen(QColor(0x1A, 0x23, 0x7E));
+        p.setPen(subtitleColor);
         const QRectF sub(box.left(), path.boundingRect().bottom() + box.height() * 0.04, box.width(),
                          box.height() * 0.22);
         p.drawText(sub, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Játékgyűjtemény · 14 játék"));
@@ -90,6 +90,6 @@ QPixmap korimboLogo()
         paintBlock(p, QRectF(278 + (3 - pattern[i][0]) * 13 - 13, 22 + pattern[i][1] * 13 - 13, 13, 13),
                    colors[(i + 2) % 4]);
     }
-    paintWordMark(p, QRectF(40, 4, 247, 97), true);
+    paintWordMark(p, QRectF(40, 4, 247, 97), true, QColor(0xFF, 0xFF, 0xFF));
     return pm;
 }

@@ -6,4 +6,5 @@ QPixmap korimboLogo();
 // The word mark alone, drawn into any rectangle (the splash uses it larger).
 class QPainter;
 class QRectF;
-void paintWordMark(QPainter &p, const QRectF &box, bool withSubtitle);
+class QColor;
+void paintWordMark(QPainter &p, const QRectF &box, bool withSubtitle, const QColor &subtitleColor);

@@ -1,0 +1,64 @@
+#include "StartlapForm.h"
+
+#include "ColorButton.h"
+#include "Music.h"
+#include "Program.h"
+#include "SplashPicture.h"
+#include "WindowLook.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+
+namespace {
+const QString kMain = QStringLiteral("MainOptions");
+}
+
+TStartlap::TStartlap(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Korimbo - Indító képernyő"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    m_picture = new TjanColorButton(this);
+    m_picture->setObjectName(QStringLiteral("janColorButton1"));
+    m_picture->setGeometry(0, 0, 494, 295);
+    m_picture->setFace(splashPicture());
+    m_picture->setToolTip(QStringLiteral("Kattintson a képre a főmenü indításához!"));
+    connect(m_picture, &TjanColorButton::clicked, this, &TStartlap::startMainMenu);
+
+    m_checkBox = new QCheckBox(QStringLiteral("Ez a képernyő jelenjen meg minden indításkor"), this);
+    m_checkBox->setObjectName(QStringLiteral("CheckBox1"));
+    m_checkBox->setGeometry(8, 272, 289, 17);
+    m_checkBox->setAutoFillBackground(true);
+    QPalette pal = m_checkBox->palette();
+    pal.setColor(QPalette::Window, colorFromInt(15790320));
+    m_checkBox->setPalette(pal);
+    m_checkBox->setChecked(true);
+
+    setupFixedWindow(this, 494, 295);
+}
+
+bool TStartlap::start()
+{
+    m_checkBox->setChecked(m_settings.readBool(kMain, QStringLiteral("Splash"), true));
+    if (!m_checkBox->isChecked()) {
+        startMainMenu();
+        return true;
+    }
+    const bool music = m_settings.readBool(kMain, QStringLiteral("Music"), false);
+    ApplyMusic(music && m_checkBox->isChecked());
+    show();
+    return false;
+}
+
+void TStartlap::startMainMenu()
+{
+    StartSibling(QStringLiteral("startlap.exe"));
+    close();
+}
+
+void TStartlap::closeEvent(QCloseEvent *event)
+{
+    m_settings.writeBool(kMain, QStringLiteral("Splash"), m_checkBox->isChecked());
+    QWidget::closeEvent(event);
+}

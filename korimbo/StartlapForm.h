@@ -1,0 +1,33 @@
+#pragma once
+#include <QWidget>
+
+#include "Settings.h"
+
+class QCheckBox;
+class TjanColorButton;
+
+// The splash launcher "Korimbo - Indító képernyő": a picture that starts the main menu when
+// clicked, and a check box that switches the splash off for later starts.
+class TStartlap : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TStartlap(QWidget *parent = nullptr);
+
+    // Reads the settings and either shows the splash (false) or, when it is switched off, starts
+    // the main menu and closes at once without showing anything (true).
+    bool start();
+
+    QCheckBox *checkBox() const { return m_checkBox; }
+    TjanColorButton *pictureButton() const { return m_picture; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void startMainMenu();
+
+    Settings m_settings;
+    TjanColorButton *m_picture;
+    QCheckBox *m_checkBox;
+};

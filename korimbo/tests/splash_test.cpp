@@ -1,0 +1,83 @@
+#include "ColorButton.h"
+#include "Program.h"
+#include "Settings.h"
+#include "StartlapForm.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+class SplashTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    void SetUp() override
+    {
+        setProgramFolder(folder.path());
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/echo_args", folder.filePath("startlap")));
+    }
+    void TearDown() override { setProgramFolder(QString()); }
+
+    // True once the main menu stand-in has been started (it leaves a record beside itself).
+    bool mainMenuStarted(int waitMs = 5000)
+    {
+        QElapsedTimer t;
+        t.start();
+        do {
+            if (QFile::exists(folder.filePath("started-startlap.txt")))
+                return true;
+            QThread::msleep(20);
+        } while (t.elapsed() < waitMs);
+        return false;
+    }
+    Settings settings() { return Settings(folder.filePath("korimbo.cfg")); }
+};
+} // namespace
+
+TEST_F(SplashTest, SwitchedOffStartsTheMainMenuAtOnceAndStaysOff)
+{
+    settings().writeBool("MainOptions", "Splash", false);
+    TStartlap splash;
+    EXPECT_TRUE(splash.start());
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(mainMenuStarted());
+    EXPECT_EQ(settings().readString("MainOptions", "Splash", "?"), "0");
+}
+
+TEST_F(SplashTest, WithoutSettingsTheSplashIsShownAndTheCloseBoxStartsNothing)
+{
+    TStartlap splash;
+    EXPECT_FALSE(splash.start());
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(splash.windowTitle(), QStringLiteral("Korimbo - Indító képernyő"));
+    EXPECT_TRUE(splash.checkBox()->isChecked());
+    EXPECT_EQ(splash.size(), QSize(494, 295));
+    splash.close();
+    EXPECT_FALSE(mainMenuStarted(500));
+    EXPECT_EQ(settings().readString("MainOptions", "Splash", "?"), "1");
+}
+
+TEST_F(SplashTest, UncheckingAndClickingStartsTheMainMenuAndSkipsTheSplashNextTime)
+{
+    {
+        TStartlap splash;
+        ASSERT_FALSE(splash.start());
+        QTest::mouseClick(splash.checkBox(), Qt::LeftButton, {}, QPoint(5, splash.checkBox()->height() / 2));
+        EXPECT_FALSE(splash.checkBox()->isChecked());
+        QTest::mouseClick(splash.pictureButton(), Qt::LeftButton, {}, QPoint(200, 100));
+        EXPECT_FALSE(splash.isVisible());
+        EXPECT_TRUE(mainMenuStarted());
+        EXPECT_EQ(settings().readString("MainOptions", "Splash", "?"), "0");
+    }
+    QFile::remove(folder.filePath("started-startlap.txt"));
+    TStartlap again;
+    EXPECT_TRUE(again.start());
+    EXPECT_TRUE(mainMenuStarted());
+}
