@@ -1,0 +1,493 @@
+#include "ShowRecordForm.h"
+
+#include "Cp1250.h"
+#include "MessageBoxes.h"
+#include "ModifyNameForm.h"
+#include "Program.h"
+#include "RecordMail.h"
+#include "ScoreKey.h"
+#include "Settings.h"
+#include "WindowLook.h"
+#include "core/Encrypt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kButtonWidth = 145;
+constexpr int kButtonHeight = 25;
+
+// The window frame around the client area in the mailed picture: a border on three sides and a
+// caption bar on top.
+constexpr int kFrameBorder = 5;
+constexpr int kCaptionHeight = 22;
+
+TShowRecord::ProcessEnd &processEnd()
+{
+    static TShowRecord::ProcessEnd end = [] { std::_Exit(0); };
+    return end;
+}
+
+bool allDigits(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// Compares two times: digit texts by value whatever their width, anything else by characters.
+int compareTimes(const QString &a, const QString &b)
+{
+    if (allDigits(a) && allDigits(b)) {
+        QString x = a, y = b;
+        while (x.size() > 1 && x.front() == QLatin1Char('0'))
+            x.remove(0, 1);
+        while (y.size() > 1 && y.front() == QLatin1Char('0'))
+            y.remove(0, 1);
+        if (x.size() != y.size())
+            return x.size() < y.size() ? -1 : 1;
+        return x.compare(y);
+    }
+    return a.compare(b);
+}
+
+QPushButton *makeButton(const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TShowRecord::TShowRecord(const RecordConfig &config, QWidget *parent)
+    : QDialog(parent), m_config(config), m_mailTimeout(kRecordMailTimeout)
+{
+    Q_ASSERT(!m_config.levels.isEmpty() && m_config.levels.size() <= 4);
+    if (m_config.levels.isEmpty())
+        m_config.levels.append(RecordLevel{});
+    setWindowTitle(korimboCaption(m_config.gameCaption, QStringLiteral("Rekord")));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setAutoFillBackground(true);
+
+    m_levels.resize(m_config.levels.size());
+    if (m_config.levels.size() == 1)
+        buildSingleLevel();
+    else
+        buildLevels();
+
+    connect(m_webList, &QPushButton::clicked, this, &TShowRecord::openWebList);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    for (int i = 0; i < levelCount(); ++i)
+        clearRecord(i);
+
+    m_modifyName = new TModifyName(this, this);
+    m_newRecord = new TNewRecord(this, this);
+}
+
+TShowRecord::~TShowRecord() = default;
+
+void TShowRecord::makeLevelButtons(int level, LevelWidgets &w)
+{
+    w.modify = makeButton(QStringLiteral("Név módosítása"), this);
+    w.erase = makeButton(QStringLiteral("Rekord törlése"), this);
+    w.send = makeButton(QStringLiteral("Rekord beküldése"), this);
+    connect(w.modify, &QPushButton::clicked, this, [this, level] { modifyName(level); });
+    connect(w.erase, &QPushButton::clicked, this, [this, level] { deleteRecord(level); });
+    connect(w.send, &QPushButton::clicked, this, [this, level] { sendRecord(level); });
+}
+
+// One record: the labels on top, the buttons in two centred columns below, "Bezárás" under
+// "Internetes rekordlista".
+void TShowRecord::buildSingleLevel()
+{
+    const QSize client = m_config.pictureSize.isValid()
+                             ? m_config.pictureSize - QSize(2 * kFrameBorder, 2 * kFrameBorder + kCaptionHeight)
+                             : QSize(411, 133);
+    const int w = client.width();
+    LevelWidgets &lw = m_levels[0];
+
+    const int scoreLeft = w - 8 - 110;
+    auto *nameCaption = new QLabel(QStringLiteral("Név:"), this);
+    nameCaption->setGeometry(8, 8, 60, 16);
+    auto *scoreCaption = new QLabel(m_config.scoreCaption, this);
+    scoreCaption->setGeometry(scoreLeft, 8, 110, 16);
+    lw.name = new QLabel(this);
+    lw.name->setObjectName(QStringLiteral("NameLabel"));
+    lw.name->setGeometry(8, 24, scoreLeft - 16, 16);
+    lw.score = new QLabel(this);
+    lw.score->setObjectName(QStringLiteral("ScoreLabel"));
+    lw.score->setGeometry(scoreLeft, 24, 110, 16);
+
+    auto *rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(8, 44, w - 16, 2);
+
+    makeLevelButtons(0, lw);
+    m_webList = makeButton(QStringLiteral("Internetes rekordlista"), this);
+    m_close = makeButton(QStringLiteral("Bezárás"), this);
+    m_close->setDefault(true);
+
+    constexpr int gap = 8;
+    const int left = (w - 2 * kButtonWidth - gap) / 2;
+    const int right = left + kButtonWidth + gap;
+    const int top = 50;
+    const int step = kButtonHeight + 3;
+    lw.modify->setGeometry(left, top, kButtonWidth, kButtonHeight);
+    lw.erase->setGeometry(right, top, kButtonWidth, kButtonHeight);
+    lw.send->setGeometry(left, top + step, kButtonWidth, kButtonHeight);
+    m_webList->setGeometry(right, top + step, kButtonWidth, kButtonHeight);
+    m_close->setGeometry(right, top + 2 * step, kButtonWidth, kButtonHeight);
+
+    setTabOrder(lw.modify, lw.erase);
+    setTabOrder(lw.erase, lw.send);
+    setTabOrder(lw.send, m_webList);
+    setTabOrder(m_webList, m_close);
+    setFixedSize(client);
+}
+
+// Several levels: one framed block per level with its holder, its score and its three buttons;
+// "Internetes rekordlista" and "Bezárás" below the blocks.
+void TShowRecord::buildLevels()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 8);
+    layout->setSpacing(6);
+    for (int i = 0; i < levelCount(); ++i) {
+        LevelWidgets &lw = m_levels[i];
+        auto *box = new QGroupBox(m_config.levels[i].title, this);
+        auto *grid = new QGridLayout(box);
+        grid->setContentsMargins(8, 4, 8, 6);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(3);
+        grid->addWidget(new QLabel(QStringLiteral("Név:"), box), 0, 0);
+        lw.name = new QLabel(box);
+        lw.name->setObjectName(QStringLiteral("NameLabel"));
+        grid->addWidget(lw.name, 0, 1, 1, 2);
+        grid->addWidget(new QLabel(m_config.scoreCaption, box), 1, 0);
+        lw.score = new QLabel(box);
+        lw.score->setObjectName(QStringLiteral("ScoreLabel"));
+        grid->addWidget(lw.score, 1, 1, 1, 2);
+        grid->setColumnStretch(2, 1);
+        makeLevelButtons(i, lw);
+        auto *buttons = new QHBoxLayout;
+        buttons->setSpacing(4);
+        for (QPushButton *b : {lw.modify, lw.erase, lw.send}) {
+            b->setParent(box);
+            b->setFixedHeight(kButtonHeight);
+            b->setMinimumWidth(0);
+            buttons->addWidget(b);
+        }
+        grid->addLayout(buttons, 2, 0, 1, 3);
+        layout->addWidget(box);
+    }
+    auto *bottom = new QHBoxLayout;
+    m_webList = makeButton(QStringLiteral("Internetes rekordlista"), this);
+    m_close = makeButton(QStringLiteral("Bezárás"), this);
+    m_close->setDefault(true);
+    for (QPushButton *b : {m_webList, m_close})
+        b->setFixedSize(kButtonWidth, kButtonHeight);
+    bottom->addStretch();
+    bottom->addWidget(m_webList);
+    bottom->addSpacing(8);
+    bottom->addWidget(m_close);
+    bottom->addStretch();
+    layout->addStretch();
+    layout->addLayout(bottom);
+    const QSize client = m_config.pictureSize.isValid()
+                             ? m_config.pictureSize - QSize(2 * kFrameBorder, 2 * kFrameBorder + kCaptionHeight)
+                             : layout->sizeHint();
+    setFixedSize(client.expandedTo(layout->minimumSize()));
+}
+
+QString TShowRecord::name(int level) const
+{
+    return m_levels.at(level).name->text();
+}
+
+QString TShowRecord::score(int level) const
+{
+    return m_levels.at(level).score->text();
+}
+
+void TShowRecord::setRecord(int level, const QString &name, const QString &score)
+{
+    m_levels.at(level).name->setText(name);
+    m_levels.at(level).score->setText(score.isEmpty() ? m_config.emptyScore : score);
+}
+
+void TShowRecord::clearRecord(int level)
+{
+    setRecord(level, RecordText::kNoResultName, m_config.emptyScore);
+}
+
+bool TShowRecord::hasResult(int level) const
+{
+    return score(level) != m_config.emptyScore;
+}
+
+bool TShowRecord::isNewRecord(const QString &newScore, int level) const
+{
+    const QString current = score(level);
+    if (m_config.order == ScoreOrder::HigherWins)
+        return newScore.compare(current) > 0;
+    return compareTimes(newScore, current) < 0;
+}
+
+bool TShowRecord::offerNewRecord(const QString &newScore, int level)
+{
+    if (!isNewRecord(newScore, level))
+        return false;
+    m_newRecord->setLevel(level);
+    m_newRecord->setPendingScore(newScore);
+    return m_newRecord->exec() == QDialog::Accepted;
+}
+
+void TShowRecord::loadRecord(const Settings &settings)
+{
+    QStringList damaged;
+    for (int i = 0; i < levelCount(); ++i) {
+        const RecordLevel &level = m_config.levels[i];
+        const QString name = settings.readString(m_config.section, QStringLiteral("Name") + level.keySuffix,
+                                                 RecordText::kNoResultName);
+        QString plain = m_config.emptyScore;
+        const QByteArray stored = settings.readRaw(m_config.section, QStringLiteral("Score") + level.keySuffix, {});
+        if (!stored.isEmpty()) {
+            try {
+                const std::string text = DecryptText(std::string_view(stored.constData(), stored.size()), scoreKey());
+                plain = Cp1250::decode(QByteArray(text.data(), qsizetype(text.size())));
+            } catch (const ECipherError &) {
+                damaged << level.name;
+            }
+        }
+        setRecord(i, name, plain);
+    }
+    if (damaged.isEmpty())
+        return;
+    QString text;
+    if (levelCount() == 1)
+        text = QStringLiteral("A rekord tárolt pontszáma sérült, nem lehet kiolvasni!");
+    else
+        text = QStringLiteral("A rekord tárolt pontszáma sérült, nem lehet kiolvasni! (%1)")
+                   .arg(damaged.join(QStringLiteral(", ")));
+    text += QStringLiteral("\nHelyette az üres eredmény (%1) látható, a következő rekord felülírja.")
+                .arg(m_config.emptyScore);
+    Msg::error(parentWidget(), text);
+}
+
+void TShowRecord::saveRecord(Settings &settings) const
+{
+    for (int i = 0; i < levelCount(); ++i) {
+        const RecordLevel &level = m_config.levels[i];
+        settings.writeString(m_config.section, QStringLiteral("Name") + level.keySuffix, name(i));
+        const QByteArray plain = Cp1250::encode(score(i));
+        const std::string cipher = EncryptText(std::string_view(plain.constData(), plain.size()), scoreKey());
+        settings.writeRaw(m_config.section, QStringLiteral("Score") + level.keySuffix,
+                          QByteArray(cipher.data(), qsizetype(cipher.size())));
+    }
+}
+
+QLabel *TShowRecord::nameLabel(int level) const
+{
+    return m_levels.at(level).name;
+}
+
+QLabel *TShowRecord::scoreLabel(int level) const
+{
+    return m_levels.at(level).score;
+}
+
+QPushButton *TShowRecord::modifyNameButton(int level) const
+{
+    return m_levels.at(level).modify;
+}
+
+QPushButton *TShowRecord::deleteButton(int level) const
+{
+    return m_levels.at(level).erase;
+}
+
+QPushButton *TShowRecord::sendButton(int level) const
+{
+    return m_levels.at(level).send;
+}
+
+void TShowRecord::setProcessEnd(ProcessEnd end)
+{
+    processEnd() = end ? std::move(end) : ProcessEnd([] { std::_Exit(0); });
+}
+
+void TShowRecord::modifyName(int level)
+{
+    if (!hasResult(level)) {
+        Msg::information(this, RecordText::kCannotRename);
+        return;
+    }
+    m_modifyName->setLevel(level);
+    m_modifyName->enterName()->setText(name(level));
+    m_modifyName->exec();
+}
+
+void TShowRecord::deleteRecord(int level)
+{
+    if (!Msg::confirm(this, RecordText::kAskDelete))
+        return;
+    if (!hasResult(level)) {
+        Msg::information(this, RecordText::kCannotDelete);
+        return;
+    }
+    clearRecord(level);
+}
+
+QImage TShowRecord::recordPicture()
+{
+    ensurePolished();
+    const QPixmap clientPixmap = grab();
+    const QSize client = clientPixmap.deviceIndependentSize().toSize();
+    const QSize framed(client.width() + 2 * kFrameBorder, client.height() + 2 * kFrameBorder + kCaptionHeight);
+
+    // The window as the desktop draws it: a raised border, the caption bar with the title and a
+    // close box, the client area inside.
+    QImage window(framed, QImage::Format_RGB32);
+    window.fill(QColor(0xC0, 0xC0, 0xC0));
+    QPainter p(&window);
+    const QRect outer(0, 0, framed.width(), framed.height());
+    p.setPen(QColor(0xDF, 0xDF, 0xDF));
+    p.drawLine(outer.topLeft(), outer.topRight());
+    p.drawLine(outer.topLeft(), outer.bottomLeft());
+    p.setPen(Qt::white);
+    p.drawLine(1, 1, outer.right() - 1, 1);
+    p.drawLine(1, 1, 1, outer.bottom() - 1);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawLine(outer.bottomLeft(), outer.bottomRight());
+    p.drawLine(outer.topRight(), outer.bottomRight());
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(1, outer.bottom() - 1, outer.right() - 1, outer.bottom() - 1);
+    p.drawLine(outer.right() - 1, 1, outer.right() - 1, outer.bottom() - 1);
+
+    const QRect caption(kFrameBorder - 1, kFrameBorder - 1, framed.width() - 2 * kFrameBorder + 2, kCaptionHeight - 2);
+    QLinearGradient g(caption.topLeft(), caption.topRight());
+    g.setColorAt(0, QColor(0x00, 0x00, 0x80));
+    g.setColorAt(1, QColor(0x10, 0x84, 0xD0));
+    p.fillRect(caption, g);
+    QFont captionFont = korimboFont();
+    p.setFont(captionFont);
+    p.setPen(Qt::white);
+    p.drawText(caption.adjusted(6, 0, -28, 0), Qt::AlignVCenter | Qt::AlignLeft, windowTitle());
+    // The close box.
+    const QRect box(caption.right() - 19, caption.top() + 2, 17, caption.height() - 4);
+    p.fillRect(box, QColor(0xC0, 0xC0, 0xC0));
+    p.setPen(Qt::white);
+    p.drawLine(box.topLeft(), box.topRight());
+    p.drawLine(box.topLeft(), box.bottomLeft());
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawLine(box.bottomLeft(), box.bottomRight());
+    p.drawLine(box.topRight(), box.bottomRight());
+    p.setPen(QPen(Qt::black, 1.6));
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = QRectF(box).center();
+    p.drawLine(c + QPointF(-3.5, -3), c + QPointF(3.5, 4));
+    p.drawLine(c + QPointF(-3.5, 4), c + QPointF(3.5, -3));
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    p.drawPixmap(QRect(QPoint(kFrameBorder, kFrameBorder + kCaptionHeight), client), clientPixmap);
+    p.end();
+
+    // The game's picture size, taken from the window's top-left corner.
+    const QSize size = m_config.pictureSize.isValid() ? m_config.pictureSize : framed;
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter q(&picture);
+    q.drawImage(0, 0, window);
+    q.end();
+    return picture;
+}
+
+void TShowRecord::sendRecord(int level)
+{
+    if (m_sending)
+        return;
+    if (!hasResult(level)) {
+        Msg::information(this, RecordText::kCannotSend);
+        return;
+    }
+    const RecordLevel &lv = m_config.levels.at(level);
+
+    // The picture goes into a folder of its own inside the temporary folder, so no other user of
+    // that folder can put a file or link in its place. The folder and the picture go when this
+    // function returns, however it returns.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/korimbo-record-XXXXXX"));
+    const QString picturePath = folder.isValid() ? folder.filePath(lv.attachmentName) : QString();
+    bool written = false;
+    if (folder.isValid()) {
+        QImageWriter writer(picturePath, "jpeg");
+        written = writer.write(recordPicture());
+    }
+    if (!written) {
+        Msg::error(this, QStringLiteral("A rekord képét nem lehet elmenteni az ideiglenes mappába!"));
+        return;
+    }
+
+    RecordMailMessage message;
+    message.subject = m_config.mailSubject;
+    message.bodyLines = recordMailBodyLines(m_config.mailSubject, name(level), score(level),
+                                            levelCount() > 1 ? lv.name : QString(), lv.mailClosingLine);
+    message.attachmentPath = picturePath;
+    message.attachmentName = lv.attachmentName;
+    const RecordMailServer server = RecordMailServer::fromSettings(Settings());
+
+    m_sending = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool sent = sendRecordMail(server, message, m_mailTimeout);
+    QApplication::restoreOverrideCursor();
+    m_sending = false;
+    if (!sent)
+        Msg::error(this, RecordText::kSendFailed);
+}
+
+void TShowRecord::openWebList()
+{
+    StartSibling(m_config.viewerProgram, QString::fromLatin1(kWordFromGame));
+    processEnd()();
+}
+
+void TShowRecord::showEvent(QShowEvent *event)
+{
+    centreOnDesktop(this);
+    QDialog::showEvent(event);
+}
+
+void TShowRecord::closeEvent(QCloseEvent *event)
+{
+    if (m_sending) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TShowRecord::reject()
+{
+    if (!m_sending)
+        QDialog::reject();
+}
