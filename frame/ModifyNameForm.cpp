@@ -11,11 +11,11 @@
 #include <QPushButton>
 
 namespace {
-// A message box without icon under the application's title, as the new-record dialog shows
+// A message box without icon under the title "Korimbo", as the new-record dialog shows
 // its second refusal.
 void plainMessage(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korimbo"), text, QMessageBox::NoButton, parent);
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

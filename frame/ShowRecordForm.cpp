@@ -171,15 +171,15 @@ void TShowRecord::buildSingleLevel()
 void TShowRecord::buildLevels()
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 8);
-    layout->setSpacing(6);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
     for (int i = 0; i < levelCount(); ++i) {
         LevelWidgets &lw = m_levels[i];
         auto *box = new QGroupBox(m_config.levels[i].title, this);
         auto *grid = new QGridLayout(box);
-        grid->setContentsMargins(8, 4, 8, 6);
+        grid->setContentsMargins(4, 2, 4, 5);
         grid->setHorizontalSpacing(6);
-        grid->setVerticalSpacing(3);
+        grid->setVerticalSpacing(2);
         grid->addWidget(new QLabel(QStringLiteral("Név:"), box), 0, 0);
         lw.name = new QLabel(box);
         lw.name->setObjectName(QStringLiteral("NameLabel"));
@@ -191,12 +191,13 @@ void TShowRecord::buildLevels()
         grid->setColumnStretch(2, 1);
         makeLevelButtons(i, lw);
         auto *buttons = new QHBoxLayout;
-        buttons->setSpacing(4);
+        buttons->setSpacing(3);
         for (QPushButton *b : {lw.modify, lw.erase, lw.send}) {
             b->setParent(box);
             b->setFixedHeight(kButtonHeight);
-            b->setMinimumWidth(0);
-            buttons->addWidget(b);
+            // Three equal buttons across the block, however wide the game makes the dialog.
+            b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            buttons->addWidget(b, 1);
         }
         grid->addLayout(buttons, 2, 0, 1, 3);
         layout->addWidget(box);
