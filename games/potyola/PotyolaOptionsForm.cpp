@@ -1,0 +1,44 @@
+#include "PotyolaOptionsForm.h"
+
+#include "WindowLook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+TOptions::TOptions(QWidget *parent) : QDialog(parent)
+{
+    const QString caption = korimboCaption(QStringLiteral("Potyola"), QStringLiteral("Opciók"));
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    auto *title = new QLabel(caption, this);
+    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    title->setLineWidth(1);
+    title->setAlignment(Qt::AlignCenter);
+    QFont big = korimboFont();
+    big.setPixelSize(13);
+    title->setFont(big);
+    title->setGeometry(8, 8, 249, 33);
+
+    CheckBoxNextPiece = new QCheckBox(QStringLiteral("Következő elem mutatása"), this);
+    CheckBoxNextPiece->setGeometry(16, 52, 233, 19);
+
+    auto *label = new QLabel(QStringLiteral("A Játék irányítása:"), this);
+    label->setGeometry(16, 80, 233, 16);
+    ControlsComboBox = new QComboBox(this);
+    ControlsComboBox->addItems({QStringLiteral("Kurzorbillentyűk"), QStringLiteral("Numerikus billentyűk")});
+    ControlsComboBox->setCurrentIndex(ctCursorKeys);
+    ControlsComboBox->setGeometry(16, 98, 233, 22);
+    label->setBuddy(ControlsComboBox);
+
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton->setDefault(true);
+    OkButton->setGeometry(95, 132, 75, 25);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    setFixedSize(265, 167);
+}
