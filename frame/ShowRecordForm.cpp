@@ -76,6 +76,17 @@ QPushButton *makeButton(const QString &text, QWidget *parent)
     return b;
 }
 
+// A name as it goes into the settings file. Values lose white space at their ends and a pair of
+// quotes around them when read, so such a name is written inside quotes and comes back exactly.
+QByteArray storedName(const QString &name)
+{
+    const QByteArray bytes = Cp1250::encode(name);
+    const bool quoted = bytes.size() >= 2 && (bytes.front() == '"' || bytes.front() == '\'') && bytes.back() == bytes.front();
+    if (bytes != bytes.trimmed() || quoted)
+        return '"' + bytes + '"';
+    return bytes;
+}
+
 } // namespace
 
 TShowRecord::TShowRecord(const RecordConfig &config, QWidget *parent)
@@ -250,8 +261,8 @@ bool TShowRecord::hasResult(int level) const
 bool TShowRecord::isNewRecord(const QString &newScore, int level) const
 {
     const QString current = score(level);
-    if (m_config.order == ScoreOrder::HigherWins)
-        return newScore.compare(current) > 0;
+    if (m_config.order == ScoreOrder::HigherWins) // character codes of the file's code page
+        return Cp1250::encode(newScore).compare(Cp1250::encode(current)) > 0;
     return compareTimes(newScore, current) < 0;
 }
 
@@ -300,7 +311,7 @@ void TShowRecord::saveRecord(Settings &settings) const
 {
     for (int i = 0; i < levelCount(); ++i) {
         const RecordLevel &level = m_config.levels[i];
-        settings.writeString(m_config.section, QStringLiteral("Name") + level.keySuffix, name(i));
+        settings.writeRaw(m_config.section, QStringLiteral("Name") + level.keySuffix, storedName(name(i)));
         const QByteArray plain = Cp1250::encode(score(i));
         const std::string cipher = EncryptText(std::string_view(plain.constData(), plain.size()), scoreKey());
         settings.writeRaw(m_config.section, QStringLiteral("Score") + level.keySuffix,

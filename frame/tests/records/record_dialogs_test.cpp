@@ -239,14 +239,18 @@ TEST_F(RecordDialogs, MissingSectionShowsEmptyRecordAndIsWrittenBackEnciphered)
 TEST_F(RecordDialogs, LoadsWhatItSaved)
 {
     Settings settings;
-    record.setRecord(0, QStringLiteral("Kovács Ödön"), QStringLiteral("00012345"));
-    record.saveRecord(settings);
-    TShowRecord again(potyolaRecordConfig());
-    again.loadRecord(settings);
-    EXPECT_EQ(again.name(), QStringLiteral("Kovács Ödön"));
-    EXPECT_EQ(again.score(), QStringLiteral("00012345"));
-    EXPECT_TRUE(again.isNewRecord(QStringLiteral("00012346")));
-    EXPECT_FALSE(again.isNewRecord(QStringLiteral("00012345")));
+    // Spaces and quotes at the ends of a name survive the settings file too.
+    for (const QString &name : {QStringLiteral("Kovács Ödön"), QStringLiteral(" Anna "), QStringLiteral("\"Bob\""),
+                                QStringLiteral("'x'"), QStringLiteral("a=b;c")}) {
+        record.setRecord(0, name, QStringLiteral("00012345"));
+        record.saveRecord(settings);
+        TShowRecord again(potyolaRecordConfig());
+        again.loadRecord(settings);
+        EXPECT_EQ(again.name(), name);
+        EXPECT_EQ(again.score(), QStringLiteral("00012345"));
+        EXPECT_TRUE(again.isNewRecord(QStringLiteral("00012346")));
+        EXPECT_FALSE(again.isNewRecord(QStringLiteral("00012345")));
+    }
 }
 
 TEST_F(RecordDialogs, UndecipherableScoreIsReportedAndShowsTheEmptyScore)
@@ -294,6 +298,8 @@ TEST_F(RecordDialogs, LevelsUseTheirOwnKeysMessagesAndOrder)
     c.levels[3].sameNameMessage = QStringLiteral("Nem lehet módosítani a nevet mert megegyezik a régi névvel!");
     TShowRecord levels(c);
     ASSERT_EQ(levels.levelCount(), 4);
+    EXPECT_EQ(levels.recordPicture().size(), QSize(356, 431));
+    EXPECT_EQ(record.recordPicture().size(), QSize(421, 165));
 
     // Lower times win; digit texts compare by value whatever their width.
     EXPECT_TRUE(levels.isNewRecord(QStringLiteral("0120"), 2));
