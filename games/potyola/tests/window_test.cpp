@@ -492,3 +492,45 @@ TEST_F(PotyolaWindow, MovesRepaintOnlyThePiece)
     EXPECT_EQ(shot.pixelColor(inside), QColor(0, 0, 255));
     EXPECT_EQ(shot.pixelColor((cell.first - 1) * 16, inside.y()), QColor(Qt::black));
 }
+
+// The board's picture: cells inside one-pixel lines of the background colour, dots at the inner
+// grid intersections only when asked for, and a size that follows the grid.
+TEST(LavinaView, PaintsCellsLinesAndGridDots)
+{
+    TLavina board;
+    board.setBlockSize(10);
+    board.setColumns(4);
+    board.setRows(3);
+    EXPECT_EQ(board.size(), QSize(41, 31));
+    board.setPieces({"Dot;clRed;1;1"});
+    board.NewGame();
+    board.engine().setBoardText("....\n....\n1..1\n");
+    struct Probe
+    {
+        QPoint at;
+        QColor plain, grid;
+    };
+    const QColor black(Qt::black), white(Qt::white), red(255, 0, 0);
+    const Probe probes[] = {
+        {{5, 25}, red, red},       // inside the filled cell (1, 3)
+        {{10, 25}, black, black},  // the line between two cells
+        {{15, 25}, black, black},  // an empty cell
+        {{10, 10}, black, white},  // an inner intersection
+        {{20, 20}, black, white},
+        {{0, 0}, black, black},    // the border carries no dot
+        {{40, 10}, black, black},
+    };
+    for (bool grid : {false, true}) {
+        board.setDrawGrid(grid);
+        board.setGridColor(0xFFFFFF);
+        const QImage shot = board.grab().toImage();
+        for (const Probe &p : probes)
+            EXPECT_EQ(shot.pixelColor(p.at), grid ? p.grid : p.plain) << p.at.x() << "," << p.at.y() << " " << grid;
+    }
+    // The background colour is the colour of empty cells and of the lines.
+    board.setColor(0x808080);
+    EXPECT_EQ(board.grab().toImage().pixelColor(15, 25), QColor(128, 128, 128));
+    // The size stays while a game runs.
+    board.setColumns(9);
+    EXPECT_EQ(board.size(), QSize(41, 31));
+}
