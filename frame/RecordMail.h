@@ -41,7 +41,7 @@ struct RecordMailMessage
 inline constexpr std::chrono::milliseconds kRecordMailTimeout{20000};
 
 // Sends the message and blocks the calling thread until it has gone or failed, at most for
-// `timeout`. On failure returns false and, when `error` is given, a technical description.
+// `timeout`. On failure returns false and, when `error` is given, the technical reason.
 bool sendRecordMailBlocking(const RecordMailServer &server, const RecordMailMessage &message,
                             std::chrono::milliseconds timeout = kRecordMailTimeout, QString *error = nullptr);
 
