@@ -1,0 +1,66 @@
+#pragma once
+#include <QDialog>
+#include <QVector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+class Settings;
+
+// The options dialog "Korimbo - Opciók": one page per subject, chosen from the list on the left
+// (the pages have no tabs). The main menu loads every value into it when it starts; the dialog
+// writes every value back, changed or not, whenever it closes.
+class TOptions : public QDialog
+{
+    Q_OBJECT
+public:
+    TOptions(Settings &settings, QWidget *parent = nullptr);
+
+    // Loads every control from the settings file; without music.dat the music box is
+    // unchecked and disabled.
+    void load(bool musicAvailable);
+
+    int currentPage() const;
+    void setCurrentPage(int page);
+    // The list item of a page and the page of a list item (-1 for the "Játékok:" heading).
+    static int itemOfPage(int page);
+    static int pageOfItem(int item);
+
+    QListWidget *Select = nullptr;
+    QStackedWidget *PageControl = nullptr;
+    QPushButton *okButton = nullptr;
+    // "Általános"
+    QCheckBox *altCheckBoxMusic = nullptr;
+    QCheckBox *altSplashScreen = nullptr;
+    // "Frissítés"
+    QCheckBox *friCheckBoxVersionChecker = nullptr;
+    QLineEdit *friDirEdit = nullptr;
+    QPushButton *friBrowseButton = nullptr;
+    QComboBox *friServerComboBox = nullptr;
+
+    static constexpr int kPageCount = 15;
+
+public slots:
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QVBoxLayout *addPage(const QString &title);
+    void buildGeneralPage();
+    void buildUpdatePage();
+    void browseFolder();
+    void save();
+
+    Settings &m_settings;
+};
+
+// The folder offered for downloads when none is set: the drive root on Windows, the home folder
+// elsewhere.
+QString defaultDownloadFolder();

@@ -1,0 +1,13 @@
+#include "StartlapMainForm.h"
+#include "WindowLook.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    initKorimboApplication(app);
+    TStartlapMain window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,218 @@
+#include "ColorButton.h"
+#include "OptionsForm.h"
+#include "Program.h"
+#include "Settings.h"
+#include "StartlapMainForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+class StartlapTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    void SetUp() override { setProgramFolder(folder.path()); }
+    void TearDown() override { setProgramFolder(QString()); }
+
+    Settings settings() { return Settings(folder.filePath("korimbo.cfg")); }
+    static QString bare(QString program) { return program.remove(".exe"); }
+    void installStandIn(const QString &program)
+    {
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/echo_args", folder.filePath(bare(program))));
+    }
+    bool started(const QString &program, int waitMs = 5000)
+    {
+        const QString record = folder.filePath("started-" + bare(program) + ".txt");
+        QElapsedTimer t;
+        t.start();
+        do {
+            if (QFile::exists(record))
+                return true;
+            QThread::msleep(10);
+        } while (t.elapsed() < waitMs);
+        return false;
+    }
+    // Shows the window and lets its start-up steps run.
+    static void showAndStart(TStartlapMain &w)
+    {
+        QSignalSpy spy(&w, &TStartlapMain::started);
+        w.show();
+        ASSERT_TRUE(spy.wait(5000));
+    }
+    static QAction *menuItem(TStartlapMain &w, const QString &menu, const QString &item)
+    {
+        for (QAction *top : w.menuBar()->actions())
+            if (top->text() == menu && top->menu())
+                for (QAction *a : top->menu()->actions())
+                    if (a->text() == item)
+                        return a;
+        return nullptr;
+    }
+};
+} // namespace
+
+TEST_F(StartlapTest, EveryButtonStartsItsGameAndTheMainMenuCloses)
+{
+    const auto &games = TStartlapMain::games();
+    ASSERT_EQ(games.size(), 14);
+    for (int i = 0; i < games.size(); ++i) {
+        const QString program = QString::fromUtf8(games[i].program);
+        installStandIn(program);
+        TStartlapMain w;
+        w.show();
+        TjanColorButton *button = w.gameButtons()[i];
+        EXPECT_EQ(button->geometry(), QRect(i % 2 ? 295 : 8, 8 + (i / 2) * 69, 287, 69));
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible()) << program.toStdString();
+        EXPECT_TRUE(started(program)) << program.toStdString();
+        QFile::remove(folder.filePath("started-" + bare(program) + ".txt"));
+    }
+}
+
+TEST_F(StartlapTest, EveryMenuItemStartsItsProgramEvenWhenMissing)
+{
+    QVector<TStartlapMain::Entry> entries;
+    for (const auto &e : TStartlapMain::games())
+        entries.push_back({e.title, e.program});
+    for (const auto &e : TStartlapMain::recordLists())
+        entries.push_back({e.title, e.program});
+    int index = 0;
+    for (const auto &e : entries) {
+        const bool record = index++ >= TStartlapMain::games().size();
+        const QString program = QString::fromUtf8(e.program);
+        const bool present = program != "fallista.exe"; // one missing program: nothing is reported
+        if (present)
+            installStandIn(program);
+        TStartlapMain w;
+        w.show();
+        QAction *item = menuItem(w, record ? "&Rekordlisták" : "&Játék", QString::fromUtf8(e.title));
+        ASSERT_NE(item, nullptr) << e.title;
+        item->trigger();
+        EXPECT_FALSE(w.isVisible()) << e.title;
+        if (present)
+            EXPECT_TRUE(started(program)) << program.toStdString();
+        QFile::remove(folder.filePath("started-" + bare(program) + ".txt"));
+    }
+}
+
+TEST_F(StartlapTest, MenusAndExit)
+{
+    TStartlapMain w;
+    showAndStart(w);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Korimbo - Főmenü"));
+    QStringList tops;
+    for (QAction *a : w.menuBar()->actions())
+        tops << a->text();
+    EXPECT_EQ(tops, (QStringList{"&Játék", "&Opciók", "&Frissítés", "&Rekordlisták", "&Névjegy"}));
+    EXPECT_FALSE(w.updateAction()->isEnabled());
+    EXPECT_EQ(w.exitAction()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    w.exitAction()->trigger();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(StartlapTest, FirstRunOpensTheOptionsOnceAndClearsTheFlag)
+{
+    settings().writeBool("MainOptions", "FirstRun", true);
+    {
+        TStartlapMain w;
+        EXPECT_TRUE(w.firstRun());
+        bool opened = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<TOptions *>(QApplication::activeModalWidget())) {
+                opened = true;
+                poll.stop();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        poll.start(10);
+        showAndStart(w);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(settings().readString("MainOptions", "FirstRun", "?"), "0");
+    }
+    TStartlapMain again;
+    EXPECT_FALSE(again.firstRun());
+    showAndStart(again);
+    EXPECT_FALSE(again.options()->isVisible());
+}
+
+TEST_F(StartlapTest, WithoutMusicFileTheMusicBoxIsGreyedOut)
+{
+    settings().writeBool("MainOptions", "Music", true);
+    TStartlapMain w;
+    showAndStart(w);
+    EXPECT_FALSE(w.options()->altCheckBoxMusic->isEnabled());
+    EXPECT_FALSE(w.options()->altCheckBoxMusic->isChecked());
+
+    QFile music(folder.filePath("music.dat"));
+    ASSERT_TRUE(music.open(QIODevice::WriteOnly));
+    music.close();
+    TStartlapMain withFile;
+    EXPECT_TRUE(withFile.options()->altCheckBoxMusic->isEnabled());
+    EXPECT_TRUE(withFile.options()->altCheckBoxMusic->isChecked());
+}
+
+TEST_F(StartlapTest, OptionsListChoosesPagesAndTheHeadingDoesNothing)
+{
+    Settings s = settings();
+    TOptions options(s);
+    options.load(false);
+    ASSERT_EQ(options.PageControl->count(), TOptions::kPageCount);
+    ASSERT_EQ(options.Select->count(), 16);
+    const int pageOfItem[] = {0, 1, -1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    for (int item = 0; item < 16; ++item)
+        EXPECT_EQ(TOptions::pageOfItem(item), pageOfItem[item]) << item;
+
+    options.show();
+    QListWidget *list = options.Select;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(4)).center());
+    EXPECT_EQ(options.currentPage(), 3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(options.currentPage(), 3);
+    EXPECT_EQ(list->currentRow(), 4);
+}
+
+TEST_F(StartlapTest, ClosingWritesEveryKeyAndTheLastPageComesBack)
+{
+    {
+        settings().writeInteger("UpdateOptions", "Server", 7);
+        TStartlapMain w;
+        showAndStart(w);
+        TOptions *options = w.options();
+        EXPECT_EQ(options->friServerComboBox->currentIndex(), -1);
+        EXPECT_FALSE(options->friDirEdit->text().isEmpty());
+        options->open();
+        options->setCurrentPage(12);
+        options->close(); // the close box
+        EXPECT_FALSE(options->isVisible());
+    }
+    Settings s = settings();
+    EXPECT_EQ(s.readSection("MainOptions"), (QStringList{"FirstRun", "Splash", "Music", "LastPage"}));
+    EXPECT_EQ(s.readString("MainOptions", "FirstRun", "?"), "0");
+    EXPECT_EQ(s.readString("MainOptions", "Splash", "?"), "0");
+    EXPECT_EQ(s.readString("MainOptions", "LastPage", "?"), "12");
+    EXPECT_EQ(s.readSection("UpdateOptions"), (QStringList{"Server", "AutoVersionCheck", "DefaultDir"}));
+    EXPECT_EQ(s.readString("UpdateOptions", "Server", "?"), "-1");
+
+    TStartlapMain again;
+    showAndStart(again);
+    again.options()->open();
+    EXPECT_EQ(again.options()->currentPage(), 12);
+    EXPECT_EQ(again.options()->Select->currentRow(), 13);
+    again.options()->accept();
+}
