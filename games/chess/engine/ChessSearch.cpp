@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -98,6 +99,8 @@ struct Tables
     U64 rayMask[64][8];
     U64 diagonalMask[64];
     U64 straightMask[64];
+    U64 lineMask[64]; // every square a queen on the square could see on an empty board
+    U64 between[64][64]; // the squares strictly between two squares on a line
     U64 knightMask[64];
     U64 kingMask[64];
     U64 pawnAttackers[2][64]; // squares from which a pawn of that colour attacks the square
@@ -132,6 +135,14 @@ struct Tables
                 diagonalMask[s] |= rayMask[s][d];
             for (int d : kRookDirs)
                 straightMask[s] |= rayMask[s][d];
+            lineMask[s] = diagonalMask[s] | straightMask[s];
+            for (int d = 0; d < 8; ++d) {
+                U64 passed = 0;
+                for (int j = 0; j < rayLength[s][d]; ++j) {
+                    between[s][ray[s][d][j]] = passed;
+                    passed |= bit(ray[s][d][j]);
+                }
+            }
             // A white pawn on i attacks i - 9 (not from file a) and i - 7 (not from file h);
             // a black pawn attacks i + 7 (not from file a) and i + 9 (not from file h).
             if (f != 0 && s - 9 >= 0)
@@ -177,7 +188,9 @@ ChessSearch::ChessSearch()
     std::memset(m_occ, 0, sizeof(m_occ));
     std::memset(m_valueSum, 0, sizeof(m_valueSum));
     std::memset(m_pawnsOnFile, 0, sizeof(m_pawnsOnFile));
-    std::memset(m_moves, 0, sizeof(m_moves));
+    std::memset(m_moveList, 0, sizeof(m_moveList));
+    std::memset(m_moveScore, 0, sizeof(m_moveScore));
+    std::memset(m_pawnTable, 0, sizeof(m_pawnTable));
     std::memset(m_firstMove, 0, sizeof(m_firstMove));
     std::memset(m_undo, 0, sizeof(m_undo));
     std::memset(m_history, 0, sizeof(m_history));
@@ -308,6 +321,7 @@ void ChessSearch::BuildSquareValues()
             m_squareValue[c][King][s] = endGame ? kKingEndTable[b] : kKingMiddleTable[b];
         }
     }
+    std::memset(m_pawnTable, 0, sizeof(m_pawnTable));
     m_valueSum[0] = m_valueSum[1] = 0;
     for (int s = 0; s < 64; ++s)
         if (m_color[s] != NoColor)
@@ -355,6 +369,71 @@ bool ChessSearch::SquareAttacked(int sq, int s) const
     return false;
 }
 
+U64 ChessSearch::attackersOf(int sq, int s, U64 occ) const
+{
+    const U64 *bb = m_bb[s];
+    U64 found = (T.pawnAttackers[s][sq] & bb[Pawn]) | (T.knightMask[sq] & bb[Knight]) | (T.kingMask[sq] & bb[King]);
+    const U64 diagonal = bb[Bishop] | bb[Queen];
+    if (diagonal & T.diagonalMask[sq]) {
+        for (int d : {0, 2}) {
+            const U64 b = T.rayMask[sq][d] & occ;
+            if (b)
+                found |= diagonal & bit(highestSquare(b));
+        }
+        for (int d : {5, 7}) {
+            const U64 b = T.rayMask[sq][d] & occ;
+            if (b)
+                found |= diagonal & bit(lowestSquare(b));
+        }
+    }
+    const U64 straight = bb[Rook] | bb[Queen];
+    if (straight & T.straightMask[sq]) {
+        for (int d : {1, 3}) {
+            const U64 b = T.rayMask[sq][d] & occ;
+            if (b)
+                found |= straight & bit(highestSquare(b));
+        }
+        for (int d : {4, 6}) {
+            const U64 b = T.rayMask[sq][d] & occ;
+            if (b)
+                found |= straight & bit(lowestSquare(b));
+        }
+    }
+    return found;
+}
+
+ChessSearch::NodeFilter ChessSearch::nodeFilter(bool check) const
+{
+    NodeFilter f;
+    const U64 kings = m_bb[m_side][King];
+    // With no king or several, leave every decision to ApplyMove.
+    if (!kings || (kings & (kings - 1)))
+        return f;
+    f.active = true;
+    f.king = lowestSquare(kings);
+    if (check) {
+        const U64 checkers = attackersOf(f.king, m_other, m_occ[0] | m_occ[1]);
+        // Against two checkers only the king can move.
+        f.evasion = (checkers & (checkers - 1)) ? 0 : checkers | T.between[f.king][lowestSquare(checkers)];
+    }
+    return f;
+}
+
+inline bool ChessSearch::surelyRefused(Move m, const NodeFilter &f) const
+{
+    if (!f.active)
+        return false;
+    const int from = moveFrom(m), to = moveTo(m), flags = moveFlags(m);
+    if (from == f.king) {
+        if (flags & FlagCastle)
+            return false;
+        return attackersOf(to, m_other, (m_occ[0] | m_occ[1]) & ~bit(from)) != 0;
+    }
+    if (flags & FlagEnPassant)
+        return false;
+    return !(f.evasion & bit(to));
+}
+
 bool ChessSearch::KingAttacked(int s) const
 {
     const U64 kings = m_bb[s][King];
@@ -369,7 +448,10 @@ inline void ChessSearch::AddPromotions(int from, int to, int flags)
 {
     int n = m_firstMove[m_ply + 1];
     for (int promote = 1; promote <= 4; ++promote)
-        m_moves[n++] = {makeMove(from, to, promote, flags | FlagPromotion), 1000000 + 10 * promote};
+    {
+        m_moveList[n] = makeMove(from, to, promote, flags | FlagPromotion);
+        m_moveScore[n++] = 1000000 + 10 * promote;
+    }
     m_firstMove[m_ply + 1] = n;
 }
 
@@ -380,7 +462,9 @@ inline void ChessSearch::AddMove(int from, int to, int flags)
         score = 1000000 + 10 * (flags & FlagEnPassant ? int(Pawn) : int(m_piece[to])) - m_piece[from];
     else
         score = m_history[from][to];
-    m_moves[m_firstMove[m_ply + 1]++] = {makeMove(from, to, 0, flags), score};
+    const int n = m_firstMove[m_ply + 1]++;
+    m_moveList[n] = makeMove(from, to, 0, flags);
+    m_moveScore[n] = score;
 }
 
 inline void ChessSearch::AddPawnMove(int from, int to, int flags)
@@ -589,11 +673,11 @@ inline CastleRook castleRook(int kingTo)
 }
 } // namespace
 
-bool ChessSearch::ApplyMove(Move m)
+bool ChessSearch::ApplyMove(Move m, bool inCheck)
 {
     const int from = moveFrom(m), to = moveTo(m), promote = movePromote(m), flags = moveFlags(m);
     if (flags & FlagCastle) {
-        if (KingAttacked(m_side))
+        if (inCheck)
             return false;
         const int o = m_other;
         switch (to) {
@@ -656,7 +740,16 @@ bool ChessSearch::ApplyMove(Move m)
 
     m_side ^= 1;
     m_other ^= 1;
-    if (KingAttacked(m_other)) {
+    // The mover's king can only have come under attack when it was in check already, when it
+    // moved itself, when the move took a pawn en passant, or when the piece left a line through
+    // the king; otherwise the full test is skipped (its answer would be "no").
+    const U64 kings = m_bb[m_other][King];
+    if (!kings)
+        return true;
+    if (!inCheck && !(flags & (FlagEnPassant | FlagCastle)) && m_piece[to] != King &&
+        !(T.lineMask[lowestSquare(kings)] & bit(from)))
+        return true;
+    if (SquareAttacked(lowestSquare(kings), m_side)) {
         UndoMove();
         return false;
     }
@@ -695,41 +788,72 @@ void ChessSearch::UndoMove()
 
 // --- Evaluation ----------------------------------------------------------------------------
 
-int ChessSearch::scorePosition() const
+// The pawn terms of one side: doubled, isolated and passed pawns.
+int ChessSearch::pawnStructure(int c) const
 {
-    int score[2] = {m_valueSum[0], m_valueSum[1]};
-    for (int c = 0; c < 2; ++c) {
-        const int o = c ^ 1;
-        const int *own = m_pawnsOnFile[c];
-        const int *their = m_pawnsOnFile[o];
-        U64 pawns = m_bb[c][Pawn];
-        while (pawns) {
-            const int s = lowestSquare(pawns);
-            pawns &= pawns - 1;
-            const int f = (s & 7) + 1;
-            if (own[f] > 1)
-                score[c] -= 5;
-            if (own[f - 1] == 0 && own[f + 1] == 0) {
-                score[c] -= 20;
-                if (their[f] == 0)
-                    score[c] -= 10;
-            }
-            if (their[f - 1] == 0 && their[f] == 0 && their[f + 1] == 0)
-                score[c] += 2 * m_squareValue[c][Pawn][s];
+    const int *own = m_pawnsOnFile[c];
+    const int *their = m_pawnsOnFile[c ^ 1];
+    int score = 0;
+    U64 pawns = m_bb[c][Pawn];
+    while (pawns) {
+        const int s = lowestSquare(pawns);
+        pawns &= pawns - 1;
+        const int f = (s & 7) + 1;
+        if (own[f] > 1)
+            score -= 5;
+        if (own[f - 1] == 0 && own[f + 1] == 0) {
+            score -= 20;
+            if (their[f] == 0)
+                score -= 10;
         }
-        U64 rooks = m_bb[c][Rook];
-        while (rooks) {
-            const int s = lowestSquare(rooks);
-            rooks &= rooks - 1;
-            const int f = (s & 7) + 1;
-            if (own[f] == 0) {
-                score[c] += 10;
-                if (their[f] == 0)
-                    score[c] += 5;
-            }
+        if (their[f - 1] == 0 && their[f] == 0 && their[f + 1] == 0)
+            score += 2 * m_squareValue[c][Pawn][s];
+    }
+    return score;
+}
+
+namespace {
+// Rooks on files without pawns of their own side, more without pawns at all.
+inline int rookFiles(U64 rooks, const int *own, const int *their)
+{
+    int score = 0;
+    while (rooks) {
+        const int f = (lowestSquare(rooks) & 7) + 1;
+        rooks &= rooks - 1;
+        if (own[f] == 0) {
+            score += 10;
+            if (their[f] == 0)
+                score += 5;
         }
     }
-    return score[m_side] - score[m_other];
+    return score;
+}
+} // namespace
+
+int ChessSearch::scorePosition() const
+{
+    int white = m_valueSum[White] + pawnStructure(White) +
+                rookFiles(m_bb[White][Rook], m_pawnsOnFile[White], m_pawnsOnFile[Black]);
+    int black = m_valueSum[Black] + pawnStructure(Black) +
+                rookFiles(m_bb[Black][Rook], m_pawnsOnFile[Black], m_pawnsOnFile[White]);
+    return m_side == White ? white - black : black - white;
+}
+
+int ChessSearch::ScorePosition()
+{
+    const U64 wp = m_bb[White][Pawn], bp = m_bb[Black][Pawn];
+    const U64 key = (wp * 0x9E3779B97F4A7C15ull) ^ (bp * 0xC2B2AE3D27D4EB4Full);
+    PawnEntry &e = m_pawnTable[key >> (64 - kPawnTableBits)];
+    // A slot never written holds no pawns of either side with score 0, which is right for
+    // that placement.
+    if (e.white != wp || e.black != bp) {
+        e.white = wp;
+        e.black = bp;
+        e.score = pawnStructure(White) - pawnStructure(Black);
+    }
+    const int white = m_valueSum[White] + rookFiles(m_bb[White][Rook], m_pawnsOnFile[White], m_pawnsOnFile[Black]);
+    const int black = m_valueSum[Black] + rookFiles(m_bb[Black][Rook], m_pawnsOnFile[Black], m_pawnsOnFile[White]);
+    return m_side == White ? white - black + e.score : black - white - e.score;
 }
 
 // --- Search --------------------------------------------------------------------------------
@@ -739,9 +863,9 @@ void ChessSearch::BoostPVMove()
     m_onPv = false;
     const Move pvMove = m_pv[0][m_ply] & 0xFFFF;
     for (int i = m_firstMove[m_ply]; i < m_firstMove[m_ply + 1]; ++i) {
-        if ((m_moves[i].move & 0xFFFF) == pvMove) {
+        if ((m_moveList[i] & 0xFFFF) == pvMove) {
             m_onPv = true;
-            m_moves[i].score += 10000000;
+            m_moveScore[i] += 10000000;
             return;
         }
     }
@@ -749,20 +873,19 @@ void ChessSearch::BoostPVMove()
 
 inline void ChessSearch::SelectNextMove(int i)
 {
+    // The highest score of the rest, the earliest move holding it moved to place i.
     const int end = m_firstMove[m_ply + 1];
-    int best = i;
-    int bestScore = m_moves[i].score;
-    for (int j = i + 1; j < end; ++j) {
-        if (m_moves[j].score > bestScore) {
-            bestScore = m_moves[j].score;
-            best = j;
-        }
-    }
-    if (best != i) {
-        const MoveEntry t = m_moves[i];
-        m_moves[i] = m_moves[best];
-        m_moves[best] = t;
-    }
+    const int *score = m_moveScore;
+    int best = score[i];
+    for (int j = i + 1; j < end; ++j)
+        best = score[j] > best ? score[j] : best;
+    if (score[i] == best)
+        return;
+    int j = i + 1;
+    while (score[j] != best)
+        ++j;
+    std::swap(m_moveList[i], m_moveList[j]);
+    std::swap(m_moveScore[i], m_moveScore[j]);
 }
 
 int ChessSearch::AlphaBeta(int alpha, int beta, int depth)
@@ -785,6 +908,7 @@ int ChessSearch::AlphaBeta(int alpha, int beta, int depth)
     ListMoves();
     if (m_onPv)
         BoostPVMove();
+    const NodeFilter filter = nodeFilter(check);
 
     bool legal = false;
     const int end = m_firstMove[ply + 1];
@@ -792,8 +916,8 @@ int ChessSearch::AlphaBeta(int alpha, int beta, int depth)
         if (stopRequested())
             break;
         SelectNextMove(i);
-        const Move m = m_moves[i].move;
-        if (!ApplyMove(m))
+        const Move m = m_moveList[i];
+        if (surelyRefused(m, filter) || !ApplyMove(m, check))
             continue;
         legal = true;
         const int x = -AlphaBeta(-beta, -alpha, depth - 1);
@@ -837,6 +961,7 @@ int ChessSearch::CaptureSearch(int alpha, int beta)
     }
     if (m_onPv)
         BoostPVMove();
+    const NodeFilter filter = nodeFilter(check);
 
     bool legal = false;
     const int end = m_firstMove[ply + 1];
@@ -844,8 +969,8 @@ int ChessSearch::CaptureSearch(int alpha, int beta)
         if (stopRequested())
             break;
         SelectNextMove(i);
-        const Move m = m_moves[i].move;
-        if (!ApplyMove(m))
+        const Move m = m_moveList[i];
+        if (surelyRefused(m, filter) || !ApplyMove(m, check))
             continue;
         legal = true;
         const int x = -CaptureSearch(-beta, -alpha);
@@ -919,10 +1044,12 @@ std::uint64_t ChessSearch::perft(int depth)
 std::uint64_t ChessSearch::perftAt(int depth)
 {
     ListMoves();
+    const bool check = KingAttacked(m_side);
+    const NodeFilter filter = nodeFilter(check);
     std::uint64_t count = 0;
     const int begin = m_firstMove[m_ply], end = m_firstMove[m_ply + 1];
     for (int i = begin; i < end; ++i) {
-        if (!ApplyMove(m_moves[i].move))
+        if (surelyRefused(m_moveList[i], filter) || !ApplyMove(m_moveList[i], check))
             continue;
         count += depth == 1 ? 1 : perftAt(depth - 1);
         UndoMove();
@@ -940,9 +1067,9 @@ int ChessSearch::listRootMoves(bool capturesOnly, Move *moves, int *scores, int 
         ListMoves();
     int n = 0;
     for (int i = m_firstMove[0]; i < m_firstMove[1] && n < max; ++i, ++n) {
-        moves[n] = m_moves[i].move;
+        moves[n] = m_moveList[i];
         if (scores)
-            scores[n] = m_moves[i].score;
+            scores[n] = m_moveScore[i];
     }
     return n;
 }

@@ -88,7 +88,7 @@ public:
     // their ordering scores.
     int listRootMoves(bool capturesOnly, Move *moves, int *scores, int max);
     // Plays a move on the internal board; false (and nothing changed) when it is refused.
-    bool applyMove(Move m) { return ApplyMove(m); }
+    bool applyMove(Move m) { return ApplyMove(m, KingAttacked(m_side)); }
     void undoMove() { UndoMove(); }
     bool kingAttacked(int side) const { return KingAttacked(side); }
     bool squareAttacked(int sq, int bySide) const { return SquareAttacked(sq, bySide); }
@@ -99,11 +99,6 @@ public:
     }
 
 private:
-    struct MoveEntry
-    {
-        Move move;
-        int score;
-    };
     struct UndoEntry
     {
         Move move;
@@ -115,15 +110,29 @@ private:
 
     int AlphaBeta(int alpha, int beta, int depth);
     int CaptureSearch(int alpha, int beta);
-    int ScorePosition() const { return scorePosition(); }
+    int ScorePosition();
+    int pawnStructure(int color) const;
     void ListMoves();
     void ListCaptures();
     void AddMove(int from, int to, int flags);
     void AddPawnMove(int from, int to, int flags);
     void AddPromotions(int from, int to, int flags);
-    bool ApplyMove(Move m);
+    // inCheck: whether the mover's king is attacked before the move (the caller knows it).
+    bool ApplyMove(Move m, bool inCheck);
     void UndoMove();
     bool KingAttacked(int side) const;
+    // The pieces of a side that attack a square, for the given occupancy.
+    std::uint64_t attackersOf(int sq, int bySide, std::uint64_t occupied) const;
+    // A quick test that finds most moves ApplyMove would refuse without playing them: king
+    // steps onto attacked squares and, in check, moves that neither take nor block the checker.
+    struct NodeFilter
+    {
+        bool active = false;
+        int king = 0;
+        std::uint64_t evasion = ~std::uint64_t(0);
+    };
+    NodeFilter nodeFilter(bool check) const;
+    bool surelyRefused(Move m, const NodeFilter &filter) const;
     bool SquareAttacked(int sq, int bySide) const;
     void BoostPVMove();
     void SelectNextMove(int i);
@@ -150,7 +159,9 @@ private:
     int m_pawnsOnFile[2][10];
 
     // Search stacks.
-    MoveEntry m_moves[kMoveStackSize];
+    // The move stack: moves and their ordering scores side by side.
+    Move m_moveList[kMoveStackSize];
+    int m_moveScore[kMoveStackSize];
     int m_firstMove[kMaxPly + 1];
     UndoEntry m_undo[kMaxPly];
     int m_history[64][64];
@@ -162,4 +173,14 @@ private:
     std::atomic<bool> m_thinking{false};
 
     int m_squareValue[2][6][64];
+
+    // Pawn-structure terms (white minus black) by pawn placement; emptied whenever the square
+    // values are rebuilt.
+    struct PawnEntry
+    {
+        std::uint64_t white, black;
+        int score;
+    };
+    static constexpr int kPawnTableBits = 13;
+    PawnEntry m_pawnTable[1 << kPawnTableBits];
 };
