@@ -136,6 +136,11 @@ void TPotyolaMain::closeEvent(QCloseEvent *event)
     m_closed = true;
     Timer->stop();
     GameOn = false;
+    if (!m_started) {
+        // Never shown: nothing was read, so nothing may overwrite what the file holds.
+        event->accept();
+        return;
+    }
     m_settings.writeBool(kSectionOptions, QStringLiteral("NextPiece"), Options->CheckBoxNextPiece->isChecked());
     m_settings.writeInteger(kSectionOptions, QStringLiteral("Controls"), Options->ControlsComboBox->currentIndex());
     ShowRecord->saveRecord(m_settings);

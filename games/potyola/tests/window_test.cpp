@@ -534,3 +534,22 @@ TEST(LavinaView, PaintsCellsLinesAndGridDots)
     board.setColumns(9);
     EXPECT_EQ(board.size(), QSize(41, 31));
 }
+
+// A window closed before it was ever shown has read nothing and so writes nothing over the file.
+TEST_F(PotyolaWindow, NeverShownWindowLeavesTheSettingsAlone)
+{
+    Settings s = settings();
+    s.writeString("PotyolaRecord", "Name", "Anna");
+    s.writeInteger("PotyolaOptions", "Controls", 1);
+    const QByteArray before = [&] {
+        QFile f(s.path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    {
+        TPotyolaMain never;
+        never.close();
+    }
+    QFile f(s.path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
