@@ -1,0 +1,56 @@
+#include "Settings.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+int run(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(MAKE_DATA), args);
+    p.waitForFinished(60000);
+    return p.exitCode();
+}
+} // namespace
+
+TEST(ProgramFolderData, MusicIsALoopableWave)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("music.dat");
+    ASSERT_EQ(run({"music", path}), 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray wav = f.readAll();
+    ASSERT_GT(wav.size(), 44);
+    EXPECT_EQ(wav.left(4), "RIFF");
+    EXPECT_EQ(wav.mid(8, 8), "WAVEfmt ");
+    EXPECT_EQ(qFromLittleEndian<quint16>(wav.constData() + 20), 1); // PCM
+    const quint32 rate = qFromLittleEndian<quint32>(wav.constData() + 24);
+    const quint32 data = qFromLittleEndian<quint32>(wav.constData() + 40);
+    EXPECT_EQ(qsizetype(data) + 44, wav.size());
+    const double seconds = double(data) / 2 / rate;
+    EXPECT_GT(seconds, 10.0);
+    // No click at the seam: the last and the first sample lie close together.
+    const auto first = qFromLittleEndian<qint16>(wav.constData() + 44);
+    const auto last = qFromLittleEndian<qint16>(wav.constData() + wav.size() - 2);
+    EXPECT_LT(std::abs(int(first) - int(last)), 4000);
+}
+
+TEST(ProgramFolderData, DeliveredSettingsNeverOverwriteThePlayersFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("korimbo.cfg");
+    ASSERT_EQ(run({"config", path}), 0);
+    Settings s(path);
+    EXPECT_TRUE(s.readBool("MainOptions", "FirstRun", false));
+    EXPECT_TRUE(s.readBool("MainOptions", "Splash", false));
+
+    s.writeBool("MainOptions", "FirstRun", false);
+    s.writeString("PotyolaRecord", "Name", QStringLiteral("Ödön"));
+    ASSERT_EQ(run({"config", path}), 0);
+    EXPECT_FALSE(s.readBool("MainOptions", "FirstRun", true));
+    EXPECT_EQ(s.readString("PotyolaRecord", "Name", QString()), QStringLiteral("Ödön"));
+}
