@@ -2,6 +2,7 @@
 
 #include "WindowLook.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,7 +14,7 @@ QPixmap gameFace(const QString &name, TjanColorButton::State state, QSize size)
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(pm.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = QRectF(pm.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
 
     // Background: a softly lit grey plate, yellow when hot, flat darker grey when pressed.
     QLinearGradient bg(r.topLeft(), r.bottomLeft());
@@ -59,7 +60,11 @@ QPixmap gameFace(const QString &name, TjanColorButton::State state, QSize size)
         text.addText(0, 0, f, name);
         tb = text.boundingRect();
     }
-    const QPointF offset = QPointF(size.width() / 2.0, size.height() / 2.0) - tb.center() + (down ? QPointF(1, 1) : QPointF());
+    // Centred on the capital letters' height, so that every name sits on the same baseline
+    // whatever its accents and descenders.
+    const qreal capHeight = QFontMetricsF(f).capHeight();
+    const QPointF offset(size.width() / 2.0 - tb.center().x() + (down ? 1 : 0),
+                         size.height() / 2.0 + capHeight / 2.0 + (down ? 1 : 0));
     text.translate(offset);
 
     const QColor glow = QColor(0x1E, 0x5B, 0xFF);
