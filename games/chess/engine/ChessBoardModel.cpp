@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 using namespace chess;
 
@@ -429,8 +430,9 @@ void ChessBoardModel::getMoveList(std::vector<std::string> &lines) const
             // A game that began with black to move has no white half in its first move.
             if (info.from == None)
                 continue;
-            const std::string move = squareName(info.from) + "-" + squareName(info.to);
-            lines.push_back(i == 0 ? std::to_string(n) + ". " + move : std::string(14, ' ') + move);
+            std::string line = i == 0 ? std::to_string(n).append(". ") : std::string(14, ' ');
+            line.append(squareName(info.from)).append(1, '-').append(squareName(info.to));
+            lines.push_back(std::move(line));
         }
     }
 }

@@ -444,35 +444,31 @@ bool ChessSearch::KingAttacked(int s) const
 
 // --- Move generation -----------------------------------------------------------------------
 
-inline void ChessSearch::AddPromotions(int from, int to, int flags)
+inline void ChessSearch::AddPromotions(int &n, int from, int to, int flags)
 {
-    int n = m_firstMove[m_ply + 1];
-    for (int promote = 1; promote <= 4; ++promote)
-    {
+    for (int promote = 1; promote <= 4; ++promote) {
         m_moveList[n] = makeMove(from, to, promote, flags | FlagPromotion);
         m_moveScore[n++] = 1000000 + 10 * promote;
     }
-    m_firstMove[m_ply + 1] = n;
 }
 
-inline void ChessSearch::AddMove(int from, int to, int flags)
+inline void ChessSearch::AddMove(int &n, int from, int to, int flags)
 {
     int score;
     if (flags & FlagCapture)
         score = 1000000 + 10 * (flags & FlagEnPassant ? int(Pawn) : int(m_piece[to])) - m_piece[from];
     else
         score = m_history[from][to];
-    const int n = m_firstMove[m_ply + 1]++;
     m_moveList[n] = makeMove(from, to, 0, flags);
-    m_moveScore[n] = score;
+    m_moveScore[n++] = score;
 }
 
-inline void ChessSearch::AddPawnMove(int from, int to, int flags)
+inline void ChessSearch::AddPawnMove(int &n, int from, int to, int flags)
 {
     if (m_side == White ? to <= 7 : to >= 56)
-        AddPromotions(from, to, flags);
+        AddPromotions(n, from, to, flags);
     else
-        AddMove(from, to, flags);
+        AddMove(n, from, to, flags);
 }
 
 namespace {
@@ -482,35 +478,35 @@ constexpr int kMovesPerPieceBound = 64;
 
 void ChessSearch::ListMoves()
 {
-    m_firstMove[m_ply + 1] = m_firstMove[m_ply];
+    int n = m_firstMove[m_ply];
     const int side = m_side, other = m_other;
     U64 own = m_occ[side];
     while (own) {
         const int s = lowestSquare(own);
         own &= own - 1;
-        if (m_firstMove[m_ply + 1] > kMoveStackSize - kMovesPerPieceBound)
+        if (n > kMoveStackSize - kMovesPerPieceBound)
             break;
         switch (m_piece[s]) {
         case Pawn:
             if (side == White) {
                 if ((s & 7) != 0 && s >= 9 && m_color[s - 9] == Black)
-                    AddPawnMove(s, s - 9, FlagPawn | FlagCapture);
+                    AddPawnMove(n, s, s - 9, FlagPawn | FlagCapture);
                 if ((s & 7) != 7 && s >= 7 && m_color[s - 7] == Black)
-                    AddPawnMove(s, s - 7, FlagPawn | FlagCapture);
+                    AddPawnMove(n, s, s - 7, FlagPawn | FlagCapture);
                 if (s >= 8 && m_color[s - 8] == NoColor) {
-                    AddPawnMove(s, s - 8, FlagPawn);
+                    AddPawnMove(n, s, s - 8, FlagPawn);
                     if (s >= 48 && m_color[s - 16] == NoColor)
-                        AddMove(s, s - 16, FlagPawn | FlagDoubleStep);
+                        AddMove(n, s, s - 16, FlagPawn | FlagDoubleStep);
                 }
             } else {
                 if ((s & 7) != 0 && s + 7 <= 63 && m_color[s + 7] == White)
-                    AddPawnMove(s, s + 7, FlagPawn | FlagCapture);
+                    AddPawnMove(n, s, s + 7, FlagPawn | FlagCapture);
                 if ((s & 7) != 7 && s + 9 <= 63 && m_color[s + 9] == White)
-                    AddPawnMove(s, s + 9, FlagPawn | FlagCapture);
+                    AddPawnMove(n, s, s + 9, FlagPawn | FlagCapture);
                 if (s + 8 <= 63 && m_color[s + 8] == NoColor) {
-                    AddPawnMove(s, s + 8, FlagPawn);
+                    AddPawnMove(n, s, s + 8, FlagPawn);
                     if (s <= 15 && m_color[s + 16] == NoColor)
-                        AddMove(s, s + 16, FlagPawn | FlagDoubleStep);
+                        AddMove(n, s, s + 16, FlagPawn | FlagDoubleStep);
                 }
             }
             break;
@@ -522,9 +518,9 @@ void ChessSearch::ListMoves()
             for (int k = 0; k < count; ++k) {
                 const int t = targets[k];
                 if (m_color[t] == NoColor)
-                    AddMove(s, t, 0);
+                    AddMove(n, s, t, 0);
                 else if (m_color[t] == other)
-                    AddMove(s, t, FlagCapture);
+                    AddMove(n, s, t, FlagCapture);
             }
             break;
         }
@@ -538,11 +534,11 @@ void ChessSearch::ListMoves()
                 for (int j = 0; j < len; ++j) {
                     const int t = ray[j];
                     if (m_color[t] == NoColor) {
-                        AddMove(s, t, 0);
+                        AddMove(n, s, t, 0);
                         continue;
                     }
                     if (m_color[t] == other)
-                        AddMove(s, t, FlagCapture);
+                        AddMove(n, s, t, FlagCapture);
                     break;
                 }
             }
@@ -552,35 +548,36 @@ void ChessSearch::ListMoves()
     }
     if (side == White) {
         if (m_rights & 1)
-            AddMove(60, 62, FlagCastle);
+            AddMove(n, 60, 62, FlagCastle);
         if (m_rights & 2)
-            AddMove(60, 58, FlagCastle);
+            AddMove(n, 60, 58, FlagCastle);
     } else {
         if (m_rights & 4)
-            AddMove(4, 6, FlagCastle);
+            AddMove(n, 4, 6, FlagCastle);
         if (m_rights & 8)
-            AddMove(4, 2, FlagCastle);
+            AddMove(n, 4, 2, FlagCastle);
     }
     if (m_epsq != -1) {
         const int ep = m_epsq;
         const int flags = FlagCapture | FlagEnPassant | FlagPawn;
         if (side == White) {
             if ((ep & 7) != 0 && m_color[ep + 7] == White && m_piece[ep + 7] == Pawn)
-                AddMove(ep + 7, ep, flags);
+                AddMove(n, ep + 7, ep, flags);
             if ((ep & 7) != 7 && m_color[ep + 9] == White && m_piece[ep + 9] == Pawn)
-                AddMove(ep + 9, ep, flags);
+                AddMove(n, ep + 9, ep, flags);
         } else {
             if ((ep & 7) != 0 && m_color[ep - 9] == Black && m_piece[ep - 9] == Pawn)
-                AddMove(ep - 9, ep, flags);
+                AddMove(n, ep - 9, ep, flags);
             if ((ep & 7) != 7 && m_color[ep - 7] == Black && m_piece[ep - 7] == Pawn)
-                AddMove(ep - 7, ep, flags);
+                AddMove(n, ep - 7, ep, flags);
         }
     }
+    m_firstMove[m_ply + 1] = n;
 }
 
 void ChessSearch::ListCaptures()
 {
-    m_firstMove[m_ply + 1] = m_firstMove[m_ply];
+    int n = m_firstMove[m_ply];
     const int side = m_side;
     const U64 enemy = m_occ[m_other];
     const U64 occ = m_occ[0] | m_occ[1];
@@ -588,24 +585,24 @@ void ChessSearch::ListCaptures()
     while (own) {
         const int s = lowestSquare(own);
         own &= own - 1;
-        if (m_firstMove[m_ply + 1] > kMoveStackSize - kMovesPerPieceBound)
+        if (n > kMoveStackSize - kMovesPerPieceBound)
             break;
         switch (m_piece[s]) {
         case Pawn:
             if (side == White) {
                 if ((s & 7) != 0 && s >= 9 && m_color[s - 9] == Black)
-                    AddPawnMove(s, s - 9, FlagPawn | FlagCapture);
+                    AddPawnMove(n, s, s - 9, FlagPawn | FlagCapture);
                 if ((s & 7) != 7 && s >= 7 && m_color[s - 7] == Black)
-                    AddPawnMove(s, s - 7, FlagPawn | FlagCapture);
+                    AddPawnMove(n, s, s - 7, FlagPawn | FlagCapture);
                 if (s >= 8 && s <= 15 && m_color[s - 8] == NoColor)
-                    AddPromotions(s, s - 8, FlagPawn);
+                    AddPromotions(n, s, s - 8, FlagPawn);
             } else {
                 if ((s & 7) != 0 && s + 7 <= 63 && m_color[s + 7] == White)
-                    AddPawnMove(s, s + 7, FlagPawn | FlagCapture);
+                    AddPawnMove(n, s, s + 7, FlagPawn | FlagCapture);
                 if ((s & 7) != 7 && s + 9 <= 63 && m_color[s + 9] == White)
-                    AddPawnMove(s, s + 9, FlagPawn | FlagCapture);
+                    AddPawnMove(n, s, s + 9, FlagPawn | FlagCapture);
                 if (s >= 48 && s <= 55 && m_color[s + 8] == NoColor)
-                    AddPromotions(s, s + 8, FlagPawn);
+                    AddPromotions(n, s, s + 8, FlagPawn);
             }
             break;
         case Knight:
@@ -618,7 +615,7 @@ void ChessSearch::ListCaptures()
             const int count = knight ? T.knightCount[s] : T.kingCount[s];
             for (int k = 0; k < count; ++k)
                 if (hits & bit(targets[k]))
-                    AddMove(s, targets[k], FlagCapture);
+                    AddMove(n, s, targets[k], FlagCapture);
             break;
         }
         default: {
@@ -631,7 +628,7 @@ void ChessSearch::ListCaptures()
                     continue;
                 const int t = d < 4 ? highestSquare(blockers) : lowestSquare(blockers);
                 if (enemy & bit(t))
-                    AddMove(s, t, FlagCapture);
+                    AddMove(n, s, t, FlagCapture);
             }
             break;
         }
@@ -642,16 +639,17 @@ void ChessSearch::ListCaptures()
         const int flags = FlagCapture | FlagEnPassant | FlagPawn;
         if (side == White) {
             if ((ep & 7) != 0 && m_color[ep + 7] == White && m_piece[ep + 7] == Pawn)
-                AddMove(ep + 7, ep, flags);
+                AddMove(n, ep + 7, ep, flags);
             if ((ep & 7) != 7 && m_color[ep + 9] == White && m_piece[ep + 9] == Pawn)
-                AddMove(ep + 9, ep, flags);
+                AddMove(n, ep + 9, ep, flags);
         } else {
             if ((ep & 7) != 0 && m_color[ep - 9] == Black && m_piece[ep - 9] == Pawn)
-                AddMove(ep - 9, ep, flags);
+                AddMove(n, ep - 9, ep, flags);
             if ((ep & 7) != 7 && m_color[ep - 7] == Black && m_piece[ep - 7] == Pawn)
-                AddMove(ep - 7, ep, flags);
+                AddMove(n, ep - 7, ep, flags);
         }
     }
+    m_firstMove[m_ply + 1] = n;
 }
 
 // --- Making and taking back moves ----------------------------------------------------------

@@ -114,9 +114,10 @@ private:
     int pawnStructure(int color) const;
     void ListMoves();
     void ListCaptures();
-    void AddMove(int from, int to, int flags);
-    void AddPawnMove(int from, int to, int flags);
-    void AddPromotions(int from, int to, int flags);
+    // Push one move (or the four promotions) at index n of the move stack.
+    void AddMove(int &n, int from, int to, int flags);
+    void AddPawnMove(int &n, int from, int to, int flags);
+    void AddPromotions(int &n, int from, int to, int flags);
     // inCheck: whether the mover's king is attacked before the move (the caller knows it).
     bool ApplyMove(Move m, bool inCheck);
     void UndoMove();
