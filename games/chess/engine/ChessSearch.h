@@ -7,7 +7,7 @@
 // The computer player's search: iterative-deepening alpha-beta with quiescence, a principal
 // variation table and a history table, on a compact board of its own (square 0 = a8, 63 = h1).
 // Every stack and table is a fixed array of the object; a search allocates nothing. The object
-// is large (about 60 KiB): keep it on the heap or as a member, not on a small stack.
+// is large (about 260 KiB): keep it on the heap, not on a thread's stack.
 class ChessSearch
 {
 public:
