@@ -4,15 +4,38 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace {
-QSoundEffect *player = nullptr;
-
 QString musicPath()
 {
     return programFolder() + QStringLiteral("music.dat");
+}
+
+// The player module beside the program, loaded on first use; without it there is no music.
+struct Player
+{
+    void (*play)(const QString *) = nullptr;
+    void (*stop)() = nullptr;
+    bool (*playing)() = nullptr;
+};
+
+const Player *player(bool load)
+{
+    static bool tried = false;
+    static Player p;
+    if (!tried && load) {
+        tried = true;
+        QLibrary lib(QCoreApplication::applicationDirPath() + QStringLiteral("/korimbo_music"));
+        if (lib.load()) {
+            p.play = reinterpret_cast<void (*)(const QString *)>(lib.resolve("korimboMusicPlay"));
+            p.stop = reinterpret_cast<void (*)()>(lib.resolve("korimboMusicStop"));
+            p.playing = reinterpret_cast<bool (*)()>(lib.resolve("korimboMusicPlaying"));
+            if (!p.play || !p.stop || !p.playing)
+                p = Player();
+        }
+    }
+    return p.play ? &p : nullptr;
 }
 } // namespace
 
@@ -24,20 +47,18 @@ bool musicFileExists()
 void ApplyMusic(bool on)
 {
     if (!on || !musicFileExists()) {
-        if (player)
-            player->stop();
+        if (const Player *p = player(false))
+            p->stop();
         return;
     }
-    // Created on first use only: a program whose music is off never loads the sound device.
-    if (!player)
-        player = new QSoundEffect(QCoreApplication::instance());
-    player->stop();
-    player->setSource(QUrl::fromLocalFile(musicPath()));
-    player->setLoopCount(QSoundEffect::Infinite);
-    player->play();
+    if (const Player *p = player(true)) {
+        const QString path = musicPath();
+        p->play(&path);
+    }
 }
 
 bool musicPlaying()
 {
-    return player && player->loopsRemaining() != 0 && (player->isPlaying() || player->status() == QSoundEffect::Loading);
+    const Player *p = player(false);
+    return p && p->playing();
 }

@@ -24,7 +24,15 @@ QString programFolder()
 {
     if (!folderOverride().isEmpty())
         return folderOverride();
-    return withSeparator(QCoreApplication::applicationDirPath());
+    if (QCoreApplication::instance())
+        return withSeparator(QCoreApplication::applicationDirPath());
+    // Before the application object exists (the launcher decides whether to show anything at all
+    // before it connects to the display).
+#if defined(Q_OS_LINUX)
+    return withSeparator(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+#else
+    return withSeparator(QDir::currentPath());
+#endif
 }
 
 void setProgramFolder(const QString &folder)

@@ -22,7 +22,6 @@ TStartlap::TStartlap(QWidget *parent) : QWidget(parent)
     m_picture = new TjanColorButton(this);
     m_picture->setObjectName(QStringLiteral("janColorButton1"));
     m_picture->setGeometry(0, 0, 494, 295);
-    m_picture->setFace(splashPicture());
     m_picture->setToolTip(QStringLiteral("Kattintson a képre a főmenü indításához!"));
     connect(m_picture, &TjanColorButton::clicked, this, &TStartlap::startMainMenu);
 
@@ -38,6 +37,16 @@ TStartlap::TStartlap(QWidget *parent) : QWidget(parent)
     setupFixedWindow(this, 494, 295);
 }
 
+bool TStartlap::handOverAtOnce()
+{
+    Settings settings;
+    if (settings.readBool(kMain, QStringLiteral("Splash"), true))
+        return false;
+    StartSibling(QStringLiteral("startlap.exe"));
+    settings.writeBool(kMain, QStringLiteral("Splash"), false);
+    return true;
+}
+
 bool TStartlap::start()
 {
     m_checkBox->setChecked(m_settings.readBool(kMain, QStringLiteral("Splash"), true));
@@ -45,9 +54,10 @@ bool TStartlap::start()
         startMainMenu();
         return true;
     }
+    m_picture->setFace(splashPicture());
+    show();
     const bool music = m_settings.readBool(kMain, QStringLiteral("Music"), false);
     ApplyMusic(music && m_checkBox->isChecked());
-    show();
     return false;
 }
 

@@ -18,6 +18,11 @@ public:
     // the main menu and closes at once without showing anything (true).
     bool start();
 
+    // The same decision before any window exists: with the splash switched off, starts the main
+    // menu, keeps the setting off and answers true; otherwise answers false and does nothing.
+    // Needs no display, so the launcher hands over without connecting to one.
+    static bool handOverAtOnce();
+
     QCheckBox *checkBox() const { return m_checkBox; }
     TjanColorButton *pictureButton() const { return m_picture; }
 

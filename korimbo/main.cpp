@@ -5,6 +5,10 @@
 
 int main(int argc, char **argv)
 {
+    // With the splash switched off there is nothing to show: hand over to the main menu
+    // without opening the display.
+    if (TStartlap::handOverAtOnce())
+        return 0;
     QApplication app(argc, argv);
     initKorimboApplication(app);
     TStartlap splash;

@@ -3,9 +3,45 @@
 #include "WindowLook.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+// A box blur of an alpha mask, horizontally then vertically, with the given radius.
+void blurAlpha(QImage &mask, int radius)
+{
+    const int w = mask.width(), h = mask.height(), span = 2 * radius + 1;
+    std::vector<int> line(std::max(w, h));
+    for (int y = 0; y < h; ++y) {
+        uchar *row = mask.scanLine(y);
+        int sum = 0;
+        for (int x = -radius; x <= radius; ++x)
+            sum += row[std::clamp(x, 0, w - 1)];
+        for (int x = 0; x < w; ++x) {
+            line[x] = sum / span;
+            sum += row[std::min(x + radius + 1, w - 1)] - row[std::max(x - radius, 0)];
+        }
+        for (int x = 0; x < w; ++x)
+            row[x] = uchar(line[x]);
+    }
+    for (int x = 0; x < w; ++x) {
+        int sum = 0;
+        for (int y = -radius; y <= radius; ++y)
+            sum += mask.constScanLine(std::clamp(y, 0, h - 1))[x];
+        for (int y = 0; y < h; ++y) {
+            line[y] = sum / span;
+            sum += mask.constScanLine(std::min(y + radius + 1, h - 1))[x] - mask.constScanLine(std::max(y - radius, 0))[x];
+        }
+        for (int y = 0; y < h; ++y)
+            mask.scanLine(y)[x] = uchar(line[y]);
+    }
+}
+} // namespace
 
 QPixmap gameFace(const QString &name, TjanColorButton::State state, QSize size)
 {
@@ -67,14 +103,29 @@ QPixmap gameFace(const QString &name, TjanColorButton::State state, QSize size)
                          size.height() / 2.0 + capHeight / 2.0 + (down ? 1 : 0));
     text.translate(offset);
 
-    const QColor glow = QColor(0x1E, 0x5B, 0xFF);
-    for (int width : {14, 10, 7, 4}) {
-        QColor c = glow;
-        c.setAlpha(width == 14 ? 28 : width == 10 ? 45 : width == 7 ? 80 : 150);
-        p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(text);
+    // The glow: the lettering's shape, thickened and blurred, in blue under the letters.
+    QImage mask(size, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter mp(&mask);
+        mp.setRenderHint(QPainter::Antialiasing);
+        mp.setPen(Qt::NoPen);
+        mp.setBrush(Qt::black);
+        mp.drawPath(text);
     }
+    blurAlpha(mask, 4);
+    blurAlpha(mask, 3);
+    QImage glow(size, QImage::Format_ARGB32_Premultiplied);
+    const QColor blue(0x1E, 0x5B, 0xFF);
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar *a = mask.constScanLine(y);
+        auto *out = reinterpret_cast<QRgb *>(glow.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int alpha = qMin(255, a[x] * 3);
+            out[x] = qPremultiply(qRgba(blue.red(), blue.green(), blue.blue(), alpha));
+        }
+    }
+    p.drawImage(0, 0, glow);
     p.setPen(Qt::NoPen);
     p.setBrush(state == State::Hot ? QColor(0xFF, 0x00, 0x00) : QColor(0xFF, 0xFF, 0xFF));
     p.drawPath(text);

@@ -51,6 +51,17 @@ TEST_F(SplashTest, SwitchedOffStartsTheMainMenuAtOnceAndStaysOff)
     EXPECT_EQ(settings().readString("MainOptions", "Splash", "?"), "0");
 }
 
+TEST_F(SplashTest, HandOverBeforeAnyWindowFollowsTheSameRule)
+{
+    EXPECT_FALSE(TStartlap::handOverAtOnce()); // no settings: the splash is on
+    EXPECT_FALSE(mainMenuStarted(300));
+    EXPECT_FALSE(QFile::exists(folder.filePath("korimbo.cfg")));
+    settings().writeBool("MainOptions", "Splash", false);
+    EXPECT_TRUE(TStartlap::handOverAtOnce());
+    EXPECT_TRUE(mainMenuStarted());
+    EXPECT_EQ(settings().readString("MainOptions", "Splash", "?"), "0");
+}
+
 TEST_F(SplashTest, WithoutSettingsTheSplashIsShownAndTheCloseBoxStartsNothing)
 {
     TStartlap splash;
