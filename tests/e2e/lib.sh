@@ -64,3 +64,12 @@ e2e_wait_gone() { # e2e_wait_gone <pid> [seconds]
 e2e_running() { # e2e_running <program>: is a program of the temporary folder running?
   pgrep -f "^$E2E_DIR/$1( |$)" >/dev/null
 }
+
+e2e_stop() { # e2e_stop <program>: end a program of the temporary folder and wait until it is gone
+  pkill -f "^$E2E_DIR/$1( |$)" 2>/dev/null
+  for _ in $(seq 1 50); do
+    e2e_running "$1" || return 0
+    sleep 0.1
+  done
+  pkill -9 -f "^$E2E_DIR/$1( |$)" 2>/dev/null
+}
