@@ -10,7 +10,7 @@ bin="$top/build/bin"
 if [ -z "${DISPLAY:-}" ]; then
   display=":$(( 90 + RANDOM % 100 ))"
   echo "Nincs kijelző: a Korimbo Xvfb alatt indul ($display)."
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null || true' EXIT
   export DISPLAY=$display

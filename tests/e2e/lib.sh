@@ -6,7 +6,7 @@ e2e_start_display() {
   local n
   for n in $(seq 140 199); do
     if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
       E2E_XVFB=$!
       export DISPLAY=":$n"
       for _ in $(seq 1 100); do

@@ -28,7 +28,7 @@ public:
         if (xvfb.isEmpty())
             return false;
         // Xvfb picks a free display and tells its number on the given descriptor (stdout here).
-        m_server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        m_server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
         if (!m_server.waitForStarted(5000))
             return false;
         QElapsedTimer t;
