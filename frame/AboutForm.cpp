@@ -78,8 +78,9 @@ TAbout::TAbout(QWidget *parent) : QDialog(parent)
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
     ok->setAutoDefault(true);
+    ok->setFixedWidth(90);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(ok);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
     setFixedSize(343, sizeHint().height());
 }
 

@@ -6,20 +6,17 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-namespace {
-// Small falling-block squares in the pack's colours, used as the logo's ornament.
-void paintBlock(QPainter &p, const QRectF &r, const QColor &c)
+void paintBlockCell(QPainter &p, const QRectF &r, const QColor &c)
 {
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, c.lighter(150));
-    g.setColorAt(1, c.darker(130));
-    p.setPen(QPen(c.darker(170), 1));
+    g.setColorAt(1, c.darker(135));
+    p.setPen(QPen(c.darker(180), 1));
     p.setBrush(g);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    p.setPen(QPen(QColor(255, 255, 255, 120), 1));
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    p.setPen(QPen(QColor(255, 255, 255, 130), 1.2));
     p.drawLine(r.topLeft() + QPointF(2.5, 2.5), r.topRight() + QPointF(-2.5, 2.5));
 }
-} // namespace
 
 void paintWordMark(QPainter &p, const QRectF &box, bool withSubtitle, const QColor &subtitleColor)
 {
@@ -86,8 +83,8 @@ QPixmap korimboLogo()
                              QColor(0x8E, 0x24, 0xAA)};
     const int pattern[][2] = {{0, 3}, {1, 3}, {1, 2}, {2, 3}};
     for (int i = 0; i < 4; ++i) {
-        paintBlock(p, QRectF(10 + pattern[i][0] * 13, 22 + pattern[i][1] * 13 - 13, 13, 13), colors[i]);
-        paintBlock(p, QRectF(278 + (3 - pattern[i][0]) * 13 - 13, 22 + pattern[i][1] * 13 - 13, 13, 13),
+        paintBlockCell(p, QRectF(10 + pattern[i][0] * 13, 22 + pattern[i][1] * 13 - 13, 13, 13), colors[i]);
+        paintBlockCell(p, QRectF(278 + (3 - pattern[i][0]) * 13 - 13, 22 + pattern[i][1] * 13 - 13, 13, 13),
                    colors[(i + 2) % 4]);
     }
     paintWordMark(p, QRectF(40, 4, 247, 97), true, QColor(0xFF, 0xFF, 0xFF));

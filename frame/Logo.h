@@ -7,4 +7,6 @@ QPixmap korimboLogo();
 class QPainter;
 class QRectF;
 class QColor;
+// One bevelled block of the pack's ornaments (the logo's and the splash's falling blocks).
+void paintBlockCell(QPainter &p, const QRectF &r, const QColor &c);
 void paintWordMark(QPainter &p, const QRectF &box, bool withSubtitle, const QColor &subtitleColor);

@@ -38,18 +38,6 @@ void paintCard(QPainter &p, QPointF centre, qreal angle, const QString &rank, co
     p.restore();
 }
 
-void paintBlock(QPainter &p, const QRectF &r, const QColor &c)
-{
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, c.lighter(150));
-    g.setColorAt(1, c.darker(140));
-    p.setPen(QPen(c.darker(190), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
-    p.setPen(QPen(QColor(255, 255, 255, 140), 1.2));
-    p.drawLine(r.topLeft() + QPointF(3, 3), r.topRight() + QPointF(-3, 3));
-}
-
 void paintGlyph(QPainter &p, const QRectF &r, const QString &glyph, const QColor &fill, const QColor &outline)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -120,7 +108,7 @@ QPixmap splashPicture()
     const int cells[][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}, {0, 3, 1}, {0, 4, 1}, {1, 4, 1}, {0, 5, 1},
                             {2, 3, 4}, {2, 4, 4}, {2, 5, 2}, {3, 5, 2}, {1, 5, 2}, {3, 4, 5}};
     for (const auto &c : cells)
-        paintBlock(p, QRectF(28 + c[0] * 20, 130 + c[1] * 20, 20, 20), blockColours[c[2]]);
+        paintBlockCell(p, QRectF(28 + c[0] * 20, 130 + c[1] * 20, 20, 20), blockColours[c[2]]);
 
     QRadialGradient ball(QPointF(430, 150), 16, QPointF(424, 144));
     ball.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));

@@ -463,6 +463,27 @@ inline void ChessSearch::AddMove(int &n, int from, int to, int flags)
     m_moveScore[n++] = score;
 }
 
+// The pawns of the side to move that can take en passant, in the order the generator lists them.
+inline void ChessSearch::AddEnPassantCaptures(int &n, int side)
+{
+    if (m_epsq == -1)
+        return;
+    const int ep = m_epsq;
+    const int flags = FlagCapture | FlagEnPassant | FlagPawn;
+    if (side == White) {
+        if ((ep & 7) != 0 && m_color[ep + 7] == White && m_piece[ep + 7] == Pawn)
+            AddMove(n, ep + 7, ep, flags);
+        if ((ep & 7) != 7 && m_color[ep + 9] == White && m_piece[ep + 9] == Pawn)
+            AddMove(n, ep + 9, ep, flags);
+    } else {
+        if ((ep & 7) != 0 && m_color[ep - 9] == Black && m_piece[ep - 9] == Pawn)
+            AddMove(n, ep - 9, ep, flags);
+        if ((ep & 7) != 7 && m_color[ep - 7] == Black && m_piece[ep - 7] == Pawn)
+            AddMove(n, ep - 7, ep, flags);
+    }
+}
+
+
 inline void ChessSearch::AddPawnMove(int &n, int from, int to, int flags)
 {
     if (m_side == White ? to <= 7 : to >= 56)
@@ -557,21 +578,7 @@ void ChessSearch::ListMoves()
         if (m_rights & 8)
             AddMove(n, 4, 2, FlagCastle);
     }
-    if (m_epsq != -1) {
-        const int ep = m_epsq;
-        const int flags = FlagCapture | FlagEnPassant | FlagPawn;
-        if (side == White) {
-            if ((ep & 7) != 0 && m_color[ep + 7] == White && m_piece[ep + 7] == Pawn)
-                AddMove(n, ep + 7, ep, flags);
-            if ((ep & 7) != 7 && m_color[ep + 9] == White && m_piece[ep + 9] == Pawn)
-                AddMove(n, ep + 9, ep, flags);
-        } else {
-            if ((ep & 7) != 0 && m_color[ep - 9] == Black && m_piece[ep - 9] == Pawn)
-                AddMove(n, ep - 9, ep, flags);
-            if ((ep & 7) != 7 && m_color[ep - 7] == Black && m_piece[ep - 7] == Pawn)
-                AddMove(n, ep - 7, ep, flags);
-        }
-    }
+    AddEnPassantCaptures(n, side);
     m_firstMove[m_ply + 1] = n;
 }
 
@@ -634,21 +641,7 @@ void ChessSearch::ListCaptures()
         }
         }
     }
-    if (m_epsq != -1) {
-        const int ep = m_epsq;
-        const int flags = FlagCapture | FlagEnPassant | FlagPawn;
-        if (side == White) {
-            if ((ep & 7) != 0 && m_color[ep + 7] == White && m_piece[ep + 7] == Pawn)
-                AddMove(n, ep + 7, ep, flags);
-            if ((ep & 7) != 7 && m_color[ep + 9] == White && m_piece[ep + 9] == Pawn)
-                AddMove(n, ep + 9, ep, flags);
-        } else {
-            if ((ep & 7) != 0 && m_color[ep - 9] == Black && m_piece[ep - 9] == Pawn)
-                AddMove(n, ep - 9, ep, flags);
-            if ((ep & 7) != 7 && m_color[ep - 7] == Black && m_piece[ep - 7] == Pawn)
-                AddMove(n, ep - 7, ep, flags);
-        }
-    }
+    AddEnPassantCaptures(n, side);
     m_firstMove[m_ply + 1] = n;
 }
 

@@ -116,6 +116,7 @@ private:
     void ListCaptures();
     // Push one move (or the four promotions) at index n of the move stack.
     void AddMove(int &n, int from, int to, int flags);
+    void AddEnPassantCaptures(int &n, int side);
     void AddPawnMove(int &n, int from, int to, int flags);
     void AddPromotions(int &n, int from, int to, int flags);
     // inCheck: whether the mover's king is attacked before the move (the caller knows it).
