@@ -1,3 +1,5 @@
+// The main() of the tests that drive widgets: a QApplication on the offscreen platform, then
+// GoogleTest.
 #include <QApplication>
 #include <gtest/gtest.h>
 
