@@ -1,6 +1,6 @@
 #include "SplashPicture.h"
 
-#include "Logo.h"
+#include "widgets/Logo.h"
 
 #include <QLinearGradient>
 #include <QPainter>

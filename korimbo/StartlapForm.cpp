@@ -1,10 +1,10 @@
 #include "StartlapForm.h"
 
-#include "ColorButton.h"
-#include "Music.h"
-#include "Program.h"
+#include "widgets/ColorButton.h"
+#include "app/Music.h"
+#include "app/Program.h"
 #include "SplashPicture.h"
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

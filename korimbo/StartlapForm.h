@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "Settings.h"
+#include "app/Settings.h"
 
 class QCheckBox;
 class TjanColorButton;

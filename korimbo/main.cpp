@@ -1,5 +1,5 @@
 #include "StartlapForm.h"
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
 #include <QApplication>
 

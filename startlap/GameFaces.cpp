@@ -1,6 +1,6 @@
 #include "GameFaces.h"
 
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ColorButton.h"
+#include "widgets/ColorButton.h"
 
 #include <QPixmap>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "OptionsForm.h"
 
-#include "Music.h"
-#include "Settings.h"
-#include "Sites.h"
-#include "WindowLook.h"
+#include "app/Music.h"
+#include "app/Settings.h"
+#include "app/Sites.h"
+#include "app/WindowLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>

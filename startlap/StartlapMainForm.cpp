@@ -1,13 +1,13 @@
 #include "StartlapMainForm.h"
 
-#include "AboutForm.h"
-#include "ColorButton.h"
+#include "dialogs/AboutForm.h"
+#include "widgets/ColorButton.h"
 #include "GameFaces.h"
-#include "MenuTable.h"
-#include "Music.h"
+#include "app/MenuTable.h"
+#include "app/Music.h"
 #include "OptionsForm.h"
-#include "Program.h"
-#include "WindowLook.h"
+#include "app/Program.h"
+#include "app/WindowLook.h"
 
 #include <QCheckBox>
 #include <QMenu>

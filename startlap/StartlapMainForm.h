@@ -2,7 +2,7 @@
 #include <QMainWindow>
 #include <QVector>
 
-#include "Settings.h"
+#include "app/Settings.h"
 
 class QAction;
 class TOptions;

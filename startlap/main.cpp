@@ -1,5 +1,5 @@
 #include "StartlapMainForm.h"
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "Lavina.h"
 
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "NextPieceForm.h"
 
 #include "Lavina.h"
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

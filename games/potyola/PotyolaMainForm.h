@@ -1,5 +1,5 @@
 #pragma once
-#include "Settings.h"
+#include "app/Settings.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
 #include "PotyolaOptionsForm.h"
 
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>

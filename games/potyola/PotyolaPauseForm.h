@@ -1,5 +1,5 @@
 #pragma once
-#include "PauseForm.h"
+#include "dialogs/PauseForm.h"
 
 // The game's Pause dialog "Korimbo - Potyola - Megállítás": it holds the gravity timer while shown.
 class TPotyolaPause : public TPause

@@ -1,5 +1,5 @@
 #include "PotyolaMainForm.h"
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
 #include <QApplication>
 

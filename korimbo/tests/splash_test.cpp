@@ -1,6 +1,6 @@
-#include "ColorButton.h"
-#include "Program.h"
-#include "Settings.h"
+#include "widgets/ColorButton.h"
+#include "app/Program.h"
+#include "app/Settings.h"
 #include "StartlapForm.h"
 
 #include <QCheckBox>

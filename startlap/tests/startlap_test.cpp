@@ -1,7 +1,7 @@
-#include "ColorButton.h"
+#include "widgets/ColorButton.h"
 #include "OptionsForm.h"
-#include "Program.h"
-#include "Settings.h"
+#include "app/Program.h"
+#include "app/Settings.h"
 #include "StartlapMainForm.h"
 
 #include <QCheckBox>

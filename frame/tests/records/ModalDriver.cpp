@@ -1,6 +1,6 @@
 #include "ModalDriver.h"
 
-#include "ModifyNameForm.h"
+#include "records/ModifyNameForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The score cipher: known answers worked out by hand from the rules, round trips over a table
 // of texts and keys, the length rule, damaged and empty input, and the key check of the build.
-#include "ScoreKey.h"
+#include "records/ScoreKey.h"
 #include "core/Encrypt.h"
 
 #include <QProcess>

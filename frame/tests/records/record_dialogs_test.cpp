@@ -1,13 +1,13 @@
 // The record dialogs driven as a player drives them: typing, Enter, Esc and the buttons.
 #include "ModalDriver.h"
 
-#include "Cp1250.h"
-#include "ModifyNameForm.h"
-#include "Program.h"
-#include "RecordConfig.h"
-#include "ScoreKey.h"
-#include "Settings.h"
-#include "ShowRecordForm.h"
+#include "app/Cp1250.h"
+#include "records/ModifyNameForm.h"
+#include "app/Program.h"
+#include "records/RecordConfig.h"
+#include "records/ScoreKey.h"
+#include "app/Settings.h"
+#include "records/ShowRecordForm.h"
 #include "core/Encrypt.h"
 
 #include <QDir>

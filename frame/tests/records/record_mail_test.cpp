@@ -1,11 +1,11 @@
 // Record mail against a real SMTP server started by the test, and the ways a send can fail.
 #include "ModalDriver.h"
 
-#include "Program.h"
-#include "RecordConfig.h"
-#include "RecordMail.h"
-#include "Settings.h"
-#include "ShowRecordForm.h"
+#include "app/Program.h"
+#include "records/RecordConfig.h"
+#include "records/RecordMail.h"
+#include "app/Settings.h"
+#include "records/ShowRecordForm.h"
 
 #include <QDir>
 #include <QElapsedTimer>

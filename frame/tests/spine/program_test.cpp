@@ -1,6 +1,6 @@
-#include "Music.h"
-#include "Program.h"
-#include "Settings.h"
+#include "app/Music.h"
+#include "app/Program.h"
+#include "app/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

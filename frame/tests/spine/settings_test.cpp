@@ -1,5 +1,5 @@
-#include "Cp1250.h"
-#include "Settings.h"
+#include "app/Cp1250.h"
+#include "app/Settings.h"
 
 #include <QCoreApplication>
 #include <QFile>

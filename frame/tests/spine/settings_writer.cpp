@@ -1,5 +1,5 @@
 // Writes <count> keys "<prefix>N" into one section of an INI file, one write per key.
-#include "Settings.h"
+#include "app/Settings.h"
 
 #include <QCoreApplication>
 

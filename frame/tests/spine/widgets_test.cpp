@@ -1,8 +1,8 @@
-#include "AboutForm.h"
-#include "MessageBoxes.h"
-#include "PauseForm.h"
-#include "StatusBar.h"
-#include "WindowLook.h"
+#include "dialogs/AboutForm.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/PauseForm.h"
+#include "widgets/StatusBar.h"
+#include "app/WindowLook.h"
 #include "core/ColorValues.h"
 #include "core/Random.h"
 

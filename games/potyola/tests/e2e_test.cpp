@@ -1,6 +1,6 @@
 // The real program in a program folder of its own, on a virtual X display, driven by keys:
 // a game runs, and leaving it stores the options and the record and starts the main menu.
-#include "Settings.h"
+#include "app/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

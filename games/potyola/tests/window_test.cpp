@@ -1,12 +1,12 @@
 #include "Lavina.h"
-#include "ModifyNameForm.h"
+#include "records/ModifyNameForm.h"
 #include "NextPieceForm.h"
 #include "PotyolaMainForm.h"
 #include "PotyolaOptionsForm.h"
-#include "Program.h"
-#include "RecordConfig.h"
-#include "Settings.h"
-#include "ShowRecordForm.h"
+#include "app/Program.h"
+#include "records/RecordConfig.h"
+#include "app/Settings.h"
+#include "records/ShowRecordForm.h"
 
 #include <QApplication>
 #include <QCheckBox>

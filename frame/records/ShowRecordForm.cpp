@@ -1,13 +1,13 @@
-#include "ShowRecordForm.h"
+#include "records/ShowRecordForm.h"
 
-#include "Cp1250.h"
-#include "MessageBoxes.h"
-#include "ModifyNameForm.h"
-#include "Program.h"
-#include "RecordMail.h"
-#include "ScoreKey.h"
-#include "Settings.h"
-#include "WindowLook.h"
+#include "app/Cp1250.h"
+#include "dialogs/MessageBoxes.h"
+#include "records/ModifyNameForm.h"
+#include "app/Program.h"
+#include "records/RecordMail.h"
+#include "records/ScoreKey.h"
+#include "app/Settings.h"
+#include "app/WindowLook.h"
 #include "core/Encrypt.h"
 
 #include <QApplication>

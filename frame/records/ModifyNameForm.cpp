@@ -1,8 +1,8 @@
-#include "ModifyNameForm.h"
+#include "records/ModifyNameForm.h"
 
-#include "MessageBoxes.h"
-#include "ShowRecordForm.h"
-#include "WindowLook.h"
+#include "dialogs/MessageBoxes.h"
+#include "records/ShowRecordForm.h"
+#include "app/WindowLook.h"
 
 #include <QApplication>
 #include <QLabel>

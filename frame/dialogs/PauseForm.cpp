@@ -1,6 +1,6 @@
-#include "PauseForm.h"
+#include "dialogs/PauseForm.h"
 
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "Music.h"
+#include "app/Music.h"
 
-#include "Program.h"
+#include "app/Program.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

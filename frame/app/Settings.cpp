@@ -1,7 +1,7 @@
-#include "Settings.h"
+#include "app/Settings.h"
 
-#include "Cp1250.h"
-#include "Program.h"
+#include "app/Cp1250.h"
+#include "app/Program.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "RecordMail.h"
+#include "records/RecordMail.h"
 
-#include "Cp1250.h"
-#include "Settings.h"
+#include "app/Cp1250.h"
+#include "app/Settings.h"
 
 #include <QDateTime>
 #include <QEventLoop>

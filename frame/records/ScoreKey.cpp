@@ -1,4 +1,4 @@
-#include "ScoreKey.h"
+#include "records/ScoreKey.h"
 
 #include "core/Encrypt.h"
 

@@ -1,6 +1,6 @@
-#include "StatusBar.h"
+#include "widgets/StatusBar.h"
 
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "RecordConfig.h"
+#include "records/RecordConfig.h"
 
 #include <QDialog>
 #include <QImage>

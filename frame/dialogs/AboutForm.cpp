@@ -1,8 +1,8 @@
-#include "AboutForm.h"
+#include "dialogs/AboutForm.h"
 
-#include "Logo.h"
-#include "Sites.h"
-#include "WindowLook.h"
+#include "widgets/Logo.h"
+#include "app/Sites.h"
+#include "app/WindowLook.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "RecordConfig.h"
+#include "records/RecordConfig.h"
 
 RecordConfig potyolaRecordConfig()
 {

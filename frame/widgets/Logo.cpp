@@ -1,4 +1,4 @@
-#include "Logo.h"
+#include "widgets/Logo.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
-#include "MessageBoxes.h"
-#include "Settings.h"
+#include "dialogs/MessageBoxes.h"
+#include "app/Settings.h"
 #include "core/ColorValues.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ColorButton.h"
+#include "widgets/ColorButton.h"
 
 #include <QPainter>
 
