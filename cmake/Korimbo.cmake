@@ -10,6 +10,31 @@ function(korimbo_program name)
   set_property(GLOBAL APPEND PROPERTY KORIMBO_PROGRAMS ${name})
 endfunction()
 
+# korimbo_game(<name> WINDOW <class> HEADER <file> [ENGINE <sources>...] [ENGINE_LIBS ...]
+#              SOURCES <sources>... [LIBS ...])
+# One game of the pack, called from games/<name>/CMakeLists.txt:
+#  - <name>_engine from the ENGINE sources (the rules; no widgets), include folder engine/;
+#  - <name>_windows from SOURCES (the view and the windows), on the game-window base;
+#  - the program <name>, whose main() builds the application and shows WINDOW (declared in HEADER);
+#  - the folder's tests/ when tests are built.
+function(korimbo_game name)
+  cmake_parse_arguments(P "" "WINDOW;HEADER" "ENGINE;ENGINE_LIBS;SOURCES;LIBS" ${ARGN})
+  set(windows_libs korimbo_gamewindow ${P_LIBS})
+  if(P_ENGINE)
+    korimbo_engine(${name}_engine SOURCES ${P_ENGINE} LIBS korimbo_core ${P_ENGINE_LIBS})
+    target_include_directories(${name}_engine PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/engine)
+    list(APPEND windows_libs ${name}_engine)
+  endif()
+  add_library(${name}_windows STATIC ${P_SOURCES})
+  target_include_directories(${name}_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_windows PUBLIC ${windows_libs})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/GameMain.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${name}_main.cpp @ONLY)
+  korimbo_program(${name} SOURCES ${CMAKE_CURRENT_BINARY_DIR}/${name}_main.cpp LIBS ${name}_windows)
+  if(KORIMBO_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+    add_subdirectory(tests)
+  endif()
+endfunction()
+
 # korimbo_engine(<name> SOURCES ... [LIBS ...])
 # A game engine: plain C++ (QtCore value types at most). Linking QtGui or QtWidgets into an
 # engine is refused when the folder has been read, so rules never grow a widget dependency.

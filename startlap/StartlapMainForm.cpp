@@ -87,7 +87,7 @@ void TStartlapMain::buildMenus()
     m_exitAction = Menus::add(game, Menus::kExit);
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 
-    m_optionsAction = Menus::add(bar, Menus::kOptions, QKeySequence(Qt::Key_O));
+    m_optionsAction = Menus::add(bar, Menus::kOptions);
     connect(m_optionsAction, &QAction::triggered, this, &TStartlapMain::showOptions);
     m_updateAction = bar->addAction(QStringLiteral("&Frissítés"));
     m_updateAction->setShortcut(QKeySequence(Qt::Key_F));
@@ -98,7 +98,7 @@ void TStartlapMain::buildMenus()
         const QString program = QString::fromUtf8(e.program);
         records->addAction(QString::fromUtf8(e.title), this, [this, program] { launch(program); });
     }
-    m_aboutAction = Menus::add(bar, Menus::kAbout, QKeySequence(Qt::Key_N));
+    m_aboutAction = Menus::add(bar, Menus::kAbout);
     connect(m_aboutAction, &QAction::triggered, this, [this] { ShowAbout(this); });
 }
 

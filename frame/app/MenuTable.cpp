@@ -12,13 +12,10 @@ QAction *add(QMenu *menu, const MenuItem &item)
     return a;
 }
 
-QAction *add(QMenuBar *bar, const MenuItem &item, QKeySequence key)
+QAction *add(QMenuBar *bar, const MenuItem &item)
 {
     QAction *a = bar->addAction(QString::fromUtf8(item.text));
-    if (!key.isEmpty())
-        a->setShortcut(key);
-    else if (item.key.toCombined() != 0 || item.standard != QKeySequence::UnknownKey)
-        a->setShortcut(item.shortcut());
+    a->setShortcut(item.shortcut());
     return a;
 }
 } // namespace Menus

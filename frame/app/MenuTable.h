@@ -21,18 +21,40 @@ struct MenuItem
 };
 
 namespace Menus {
+// Menus on the menu bar. The games differ in whether they carry an accelerator letter.
 inline constexpr MenuItem kGame{"&Játék"};
+inline constexpr MenuItem kGamePlain{"Játék"};
+inline constexpr MenuItem kOptions{"&Opciók", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_O)};
+inline constexpr MenuItem kOptionsPlain{"Opciók", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_O)};
+inline constexpr MenuItem kRecord{"&Rekord", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_R)};
+inline constexpr MenuItem kRecordPlain{"Rekord", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_R)};
+inline constexpr MenuItem kAbout{"&Névjegy", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_N)};
+inline constexpr MenuItem kAboutPlain{"Névjegy", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_N)};
+inline constexpr MenuItem kGameType{"Játék&típus"};
+inline constexpr MenuItem kBoardSize{"&Tábla mérete"};
+
+// Items of the "Játék" menu.
 inline constexpr MenuItem kNewGame{"Új játék", QKeySequence::UnknownKey, QKeyCombination(Qt::CTRL | Qt::Key_N)};
+inline constexpr MenuItem kNewDeal{"Új Játék", QKeySequence::UnknownKey, QKeyCombination(Qt::CTRL | Qt::Key_N)};
 inline constexpr MenuItem kExitToMainMenu{"Kilépés a főmenübe", QKeySequence::UnknownKey, QKeyCombination(Qt::ALT | Qt::Key_X)};
 inline constexpr MenuItem kMainMenu{"Főmenü", QKeySequence::UnknownKey, QKeyCombination(Qt::ALT | Qt::Key_X)};
 inline constexpr MenuItem kExit{"Kilépés", QKeySequence::UnknownKey, QKeyCombination(Qt::ALT | Qt::Key_X)};
-inline constexpr MenuItem kOptions{"&Opciók"};
-inline constexpr MenuItem kRecord{"&Rekord"};
-inline constexpr MenuItem kAbout{"&Névjegy"};
 inline constexpr MenuItem kPause{"Megállítás", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_P)};
+inline constexpr MenuItem kEndGame{"Játék vége", QKeySequence::UnknownKey, QKeyCombination(Qt::CTRL | Qt::Key_E)};
+inline constexpr MenuItem kCheck{"Ellenőrzés", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_E)};
+inline constexpr MenuItem kOpen{"Megnyitás", QKeySequence::UnknownKey, QKeyCombination(Qt::CTRL | Qt::Key_O)};
+inline constexpr MenuItem kSave{"Mentés", QKeySequence::UnknownKey, QKeyCombination(Qt::CTRL | Qt::Key_S)};
 
-// Adds an item with its text and shortcut to a menu (or, for a menu bar, as an item that acts
-// at once) and returns it.
+// The same item without its shortcut, for the games whose menu gives it none.
+constexpr MenuItem withoutShortcut(MenuItem item)
+{
+    item.standard = QKeySequence::UnknownKey;
+    item.key = QKeyCombination();
+    return item;
+}
+
+// Adds an item with its text and shortcut to a menu, or to a menu bar as an item that acts at
+// once, and returns it.
 QAction *add(QMenu *menu, const MenuItem &item);
-QAction *add(QMenuBar *bar, const MenuItem &item, QKeySequence key = QKeySequence());
+QAction *add(QMenuBar *bar, const MenuItem &item);
 } // namespace Menus

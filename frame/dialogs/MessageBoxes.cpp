@@ -4,9 +4,12 @@
 #include <QPushButton>
 
 namespace {
+// Messages may carry names and paths the player typed or the settings file holds: they are shown
+// as they stand, never read as markup.
 void show(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)
 {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -17,6 +20,7 @@ bool ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const 
          const QString &noText)
 {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     QPushButton *yes = box.addButton(yesText, QMessageBox::YesRole);
     QPushButton *no = box.addButton(noText, QMessageBox::NoRole);
     box.setDefaultButton(yes);

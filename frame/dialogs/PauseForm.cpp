@@ -30,32 +30,52 @@ TPause::TPause(const QString &gameCaption, QWidget *parent) : QDialog(parent)
     setFixedSize(qMax(321, sizeHint().width()), sizeHint().height());
 }
 
+void TPause::addTimer(QTimer *timer, Resume resume)
+{
+    m_timers.append({timer, resume});
+}
+
 void TPause::setTimers(const QList<QTimer *> &timers)
 {
     m_timers.clear();
     for (QTimer *t : timers)
-        m_timers << t;
+        addTimer(t, Resume::IfRunning);
 }
 
+// A restored (un-minimised) dialog is shown again: it is still the same pause.
 void TPause::showEvent(QShowEvent *event)
 {
-    // Only the timers that were running stop, and only those start again.
-    m_stopped.clear();
-    for (const auto &t : m_timers) {
-        if (t && t->isActive()) {
-            t->stop();
-            m_stopped << t;
-        }
-    }
+    if (!m_paused)
+        pause();
     centreOnDesktop(this);
     QDialog::showEvent(event);
 }
 
-void TPause::hideEvent(QHideEvent *event)
+// Every way of closing the dialog ends here; minimising does not (the window system hides a
+// minimised window without it).
+void TPause::setVisible(bool visible)
 {
-    for (const auto &t : m_stopped)
-        if (t)
-            t->start();
-    m_stopped.clear();
-    QDialog::hideEvent(event);
+    QDialog::setVisible(visible);
+    if (!visible && m_paused)
+        resume();
+}
+
+void TPause::pause()
+{
+    m_paused = true;
+    for (Entry &e : m_timers) {
+        e.wasRunning = e.timer && e.timer->isActive();
+        if (e.timer)
+            e.timer->stop();
+    }
+    emit pausedChanged(true);
+}
+
+void TPause::resume()
+{
+    m_paused = false;
+    for (const Entry &e : m_timers)
+        if (e.timer && (e.resume == Resume::Always || e.wasRunning))
+            e.timer->start();
+    emit pausedChanged(false);
 }

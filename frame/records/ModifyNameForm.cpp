@@ -1,7 +1,7 @@
 #include "records/ModifyNameForm.h"
 
 #include "dialogs/MessageBoxes.h"
-#include "records/ShowRecordForm.h"
+#include "records/RecordModel.h"
 #include "app/WindowLook.h"
 
 #include <QApplication>
@@ -17,6 +17,7 @@ void plainMessage(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korimbo"), text, QMessageBox::NoButton, parent);
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -26,15 +27,15 @@ constexpr int kClientWidth = 364;
 constexpr int kClientHeight = 87;
 } // namespace
 
-TModifyName::TModifyName(TShowRecord *record, QWidget *parent)
+TModifyName::TModifyName(RecordModel &record, QWidget *parent)
     : TModifyName(record, QStringLiteral("Név Módosítása"), QStringLiteral("Új név:"), parent)
 {
 }
 
-TModifyName::TModifyName(TShowRecord *record, const QString &dialogName, const QString &prompt, QWidget *parent)
+TModifyName::TModifyName(RecordModel &record, const QString &dialogName, const QString &prompt, QWidget *parent)
     : QDialog(parent), m_record(record)
 {
-    setWindowTitle(korimboCaption(record->config().gameCaption, dialogName));
+    setWindowTitle(korimboCaption(record.config().gameCaption, dialogName));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setAutoFillBackground(true);
@@ -70,12 +71,12 @@ void TModifyName::okClick()
 
 bool TModifyName::takeName(const QString &text)
 {
-    const RecordLevel &level = m_record->config().levels.at(m_level);
+    const RecordLevel &level = m_record.config().levels.at(m_level);
     if (text == RecordText::kNoResultName) {
         Msg::information(this, RecordText::kReservedName);
         return false;
     }
-    if (text == m_record->name(m_level)) {
+    if (text == m_record.name(m_level)) {
         Msg::information(this, level.sameNameMessage);
         return false;
     }
@@ -83,7 +84,7 @@ bool TModifyName::takeName(const QString &text)
         Msg::information(this, RecordText::kNoName);
         return false;
     }
-    m_record->setRecord(m_level, text, m_record->score(m_level));
+    m_record.setRecord(m_level, text, m_record.score(m_level));
     return true;
 }
 
@@ -95,7 +96,7 @@ void TModifyName::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-TNewRecord::TNewRecord(TShowRecord *record, QWidget *parent)
+TNewRecord::TNewRecord(RecordModel &record, QWidget *parent)
     : TModifyName(record, QStringLiteral("Új Rekord"), QStringLiteral("Név:"), parent)
 {
 }
@@ -104,7 +105,7 @@ bool TNewRecord::takeName(const QString &text)
 {
     if (text == RecordText::kNoResultName) {
         Msg::information(this, RecordText::kReservedName);
-        if (m_record->config().reservedNameMessages > 1)
+        if (m_record.config().reservedNameMessages > 1)
             plainMessage(this, RecordText::kReservedName);
         return false;
     }
@@ -112,6 +113,6 @@ bool TNewRecord::takeName(const QString &text)
         Msg::information(this, RecordText::kNoName);
         return false;
     }
-    m_record->setRecord(m_level, text, m_score);
+    m_record.setRecord(m_level, text, m_score);
     return true;
 }

@@ -4,17 +4,18 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TShowRecord;
+class RecordModel;
 
 // The rename dialog "Korimbo - <game> - Név Módosítása": "Új név:", the edit box EnterName,
 // "OK" and "Mégse". OK (or Enter) refuses the no-result name, the current name and an empty
-// name, each with its message, and otherwise renames the holder of the level. "Mégse", Esc
-// and the close box change nothing. TShowRecord creates it and shows it for a level.
+// name, each with its message, and otherwise renames the holder of the level in the record
+// model. "Mégse", Esc and the close box change nothing. TShowRecord creates it and shows it for a
+// level.
 class TModifyName : public QDialog
 {
     Q_OBJECT
 public:
-    TModifyName(TShowRecord *record, QWidget *parent = nullptr);
+    TModifyName(RecordModel &record, QWidget *parent = nullptr);
 
     QLineEdit *enterName() const { return m_enterName; }
     QLabel *promptLabel() const { return m_prompt; }
@@ -30,12 +31,12 @@ public slots:
     void okClick();
 
 protected:
-    TModifyName(TShowRecord *record, const QString &dialogName, const QString &prompt, QWidget *parent);
+    TModifyName(RecordModel &record, const QString &dialogName, const QString &prompt, QWidget *parent);
     // True when the text was taken (the dialog then closes).
     virtual bool takeName(const QString &text);
     void showEvent(QShowEvent *event) override;
 
-    TShowRecord *m_record;
+    RecordModel &m_record;
     int m_level = 0;
 
 private:
@@ -53,7 +54,7 @@ class TNewRecord : public TModifyName
 {
     Q_OBJECT
 public:
-    TNewRecord(TShowRecord *record, QWidget *parent = nullptr);
+    TNewRecord(RecordModel &record, QWidget *parent = nullptr);
 
     // The finished game's score, recorded when the player confirms a name.
     void setPendingScore(const QString &score) { m_score = score; }

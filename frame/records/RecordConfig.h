@@ -3,9 +3,10 @@
 #include <QSize>
 #include <QString>
 
-// How one game keeps its best score: everything the record dialogs (ShowRecordForm.h,
-// ModifyNameForm.h) and the record mail (RecordMail.h) need to know about the game. A game
-// never copies a record dialog; it fills one of these and hands it to TShowRecord.
+// How one game keeps its best score: everything the record model (RecordModel.h), its dialogs
+// (ShowRecordForm.h, ModifyNameForm.h) and the record mail (RecordMail.h) need to know about the
+// game. A game never copies a record dialog; it fills one of these in its own folder and hands it
+// to its game window (GameWindow.h).
 
 // Texts shared by every game's record dialogs.
 namespace RecordText {
@@ -54,6 +55,3 @@ struct RecordConfig
     // box; 2 = an information box and then a plain box.
     int reservedNameMessages = 1;
 };
-
-// The falling-block game: section PotyolaRecord, eight-digit scores, viewer potyolista.exe.
-RecordConfig potyolaRecordConfig();

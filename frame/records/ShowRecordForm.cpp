@@ -1,14 +1,11 @@
 #include "records/ShowRecordForm.h"
 
-#include "app/Cp1250.h"
 #include "dialogs/MessageBoxes.h"
 #include "records/ModifyNameForm.h"
 #include "app/Program.h"
 #include "records/RecordMail.h"
-#include "records/ScoreKey.h"
 #include "app/Settings.h"
 #include "app/WindowLook.h"
-#include "core/Encrypt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,30 +40,12 @@ TShowRecord::ProcessEnd &processEnd()
     return end;
 }
 
-bool allDigits(const QString &s)
+// A label for a stored or typed text: shown as it stands, never read as markup.
+QLabel *plainTextLabel(QWidget *parent)
 {
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
-// Compares two times: digit texts by value whatever their width, anything else by characters.
-int compareTimes(const QString &a, const QString &b)
-{
-    if (allDigits(a) && allDigits(b)) {
-        QString x = a, y = b;
-        while (x.size() > 1 && x.front() == QLatin1Char('0'))
-            x.remove(0, 1);
-        while (y.size() > 1 && y.front() == QLatin1Char('0'))
-            y.remove(0, 1);
-        if (x.size() != y.size())
-            return x.size() < y.size() ? -1 : 1;
-        return x.compare(y);
-    }
-    return a.compare(b);
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 QPushButton *makeButton(const QString &text, QWidget *parent)
@@ -76,32 +55,30 @@ QPushButton *makeButton(const QString &text, QWidget *parent)
     return b;
 }
 
-// A name as it goes into the settings file. Values lose white space at their ends and a pair of
-// quotes around them when read, so such a name is written inside quotes and comes back exactly.
-QByteArray storedName(const QString &name)
-{
-    const QByteArray bytes = Cp1250::encode(name);
-    const bool quoted = bytes.size() >= 2 && (bytes.front() == '"' || bytes.front() == '\'') && bytes.back() == bytes.front();
-    if (bytes != bytes.trimmed() || quoted)
-        return '"' + bytes + '"';
-    return bytes;
-}
-
 } // namespace
 
-TShowRecord::TShowRecord(const RecordConfig &config, QWidget *parent)
-    : QDialog(parent), m_config(config), m_mailTimeout(kRecordMailTimeout)
+TShowRecord::TShowRecord(RecordModel &model, QWidget *parent)
+    : QDialog(parent), m_model(&model), m_mailTimeout(kRecordMailTimeout)
 {
-    Q_ASSERT(!m_config.levels.isEmpty() && m_config.levels.size() <= 4);
-    if (m_config.levels.isEmpty())
-        m_config.levels.append(RecordLevel{});
-    setWindowTitle(korimboCaption(m_config.gameCaption, QStringLiteral("Rekord")));
+    build();
+}
+
+TShowRecord::TShowRecord(const RecordConfig &config, QWidget *parent)
+    : QDialog(parent), m_ownModel(std::make_unique<RecordModel>(config)), m_model(m_ownModel.get()),
+      m_mailTimeout(kRecordMailTimeout)
+{
+    build();
+}
+
+void TShowRecord::build()
+{
+    setWindowTitle(korimboCaption(config().gameCaption, QStringLiteral("Rekord")));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setAutoFillBackground(true);
 
-    m_levels.resize(m_config.levels.size());
-    if (m_config.levels.size() == 1)
+    m_levels.resize(levelCount());
+    if (levelCount() == 1)
         buildSingleLevel();
     else
         buildLevels();
@@ -109,13 +86,24 @@ TShowRecord::TShowRecord(const RecordConfig &config, QWidget *parent)
     connect(m_webList, &QPushButton::clicked, this, &TShowRecord::openWebList);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     for (int i = 0; i < levelCount(); ++i)
-        clearRecord(i);
+        showLevel(i);
+    m_model->setOnChanged([this](int level) { showLevel(level); });
 
-    m_modifyName = new TModifyName(this, this);
-    m_newRecord = new TNewRecord(this, this);
+    m_modifyName = new TModifyName(*m_model, this);
+    m_newRecord = new TNewRecord(*m_model, this);
 }
 
-TShowRecord::~TShowRecord() = default;
+TShowRecord::~TShowRecord()
+{
+    m_model->setOnChanged({});
+}
+
+// Names and scores are stored or typed texts: they are shown as they stand, never as markup.
+void TShowRecord::showLevel(int level)
+{
+    m_levels[level].name->setText(m_model->name(level));
+    m_levels[level].score->setText(m_model->score(level));
+}
 
 void TShowRecord::makeLevelButtons(int level, LevelWidgets &w)
 {
@@ -131,8 +119,8 @@ void TShowRecord::makeLevelButtons(int level, LevelWidgets &w)
 // "Internetes rekordlista".
 void TShowRecord::buildSingleLevel()
 {
-    const QSize client = m_config.pictureSize.isValid()
-                             ? m_config.pictureSize - QSize(2 * kFrameBorder, 2 * kFrameBorder + kCaptionHeight)
+    const QSize client = config().pictureSize.isValid()
+                             ? config().pictureSize - QSize(2 * kFrameBorder, 2 * kFrameBorder + kCaptionHeight)
                              : QSize(411, 133);
     const int w = client.width();
     LevelWidgets &lw = m_levels[0];
@@ -140,12 +128,12 @@ void TShowRecord::buildSingleLevel()
     const int scoreLeft = w - 8 - 110;
     auto *nameCaption = new QLabel(QStringLiteral("Név:"), this);
     nameCaption->setGeometry(8, 8, 60, 16);
-    auto *scoreCaption = new QLabel(m_config.scoreCaption, this);
+    auto *scoreCaption = new QLabel(config().scoreCaption, this);
     scoreCaption->setGeometry(scoreLeft, 8, 110, 16);
-    lw.name = new QLabel(this);
+    lw.name = plainTextLabel(this);
     lw.name->setObjectName(QStringLiteral("NameLabel"));
     lw.name->setGeometry(8, 24, scoreLeft - 16, 16);
-    lw.score = new QLabel(this);
+    lw.score = plainTextLabel(this);
     lw.score->setObjectName(QStringLiteral("ScoreLabel"));
     lw.score->setGeometry(scoreLeft, 24, 110, 16);
 
@@ -186,17 +174,17 @@ void TShowRecord::buildLevels()
     layout->setSpacing(4);
     for (int i = 0; i < levelCount(); ++i) {
         LevelWidgets &lw = m_levels[i];
-        auto *box = new QGroupBox(m_config.levels[i].title, this);
+        auto *box = new QGroupBox(config().levels[i].title, this);
         auto *grid = new QGridLayout(box);
         grid->setContentsMargins(4, 2, 4, 5);
         grid->setHorizontalSpacing(6);
         grid->setVerticalSpacing(2);
         grid->addWidget(new QLabel(QStringLiteral("Név:"), box), 0, 0);
-        lw.name = new QLabel(box);
+        lw.name = plainTextLabel(box);
         lw.name->setObjectName(QStringLiteral("NameLabel"));
         grid->addWidget(lw.name, 0, 1, 1, 2);
-        grid->addWidget(new QLabel(m_config.scoreCaption, box), 1, 0);
-        lw.score = new QLabel(box);
+        grid->addWidget(new QLabel(config().scoreCaption, box), 1, 0);
+        lw.score = plainTextLabel(box);
         lw.score->setObjectName(QStringLiteral("ScoreLabel"));
         grid->addWidget(lw.score, 1, 1, 1, 2);
         grid->setColumnStretch(2, 1);
@@ -226,44 +214,10 @@ void TShowRecord::buildLevels()
     bottom->addStretch();
     layout->addStretch();
     layout->addLayout(bottom);
-    const QSize client = m_config.pictureSize.isValid()
-                             ? m_config.pictureSize - QSize(2 * kFrameBorder, 2 * kFrameBorder + kCaptionHeight)
+    const QSize client = config().pictureSize.isValid()
+                             ? config().pictureSize - QSize(2 * kFrameBorder, 2 * kFrameBorder + kCaptionHeight)
                              : layout->sizeHint();
     setFixedSize(client.expandedTo(layout->minimumSize()));
-}
-
-QString TShowRecord::name(int level) const
-{
-    return m_levels.at(level).name->text();
-}
-
-QString TShowRecord::score(int level) const
-{
-    return m_levels.at(level).score->text();
-}
-
-void TShowRecord::setRecord(int level, const QString &name, const QString &score)
-{
-    m_levels.at(level).name->setText(name);
-    m_levels.at(level).score->setText(score.isEmpty() ? m_config.emptyScore : score);
-}
-
-void TShowRecord::clearRecord(int level)
-{
-    setRecord(level, RecordText::kNoResultName, m_config.emptyScore);
-}
-
-bool TShowRecord::hasResult(int level) const
-{
-    return score(level) != m_config.emptyScore;
-}
-
-bool TShowRecord::isNewRecord(const QString &newScore, int level) const
-{
-    const QString current = score(level);
-    if (m_config.order == ScoreOrder::HigherWins) // character codes of the file's code page
-        return Cp1250::encode(newScore).compare(Cp1250::encode(current)) > 0;
-    return compareTimes(newScore, current) < 0;
 }
 
 bool TShowRecord::offerNewRecord(const QString &newScore, int level)
@@ -277,23 +231,7 @@ bool TShowRecord::offerNewRecord(const QString &newScore, int level)
 
 void TShowRecord::loadRecord(const Settings &settings)
 {
-    QStringList damaged;
-    for (int i = 0; i < levelCount(); ++i) {
-        const RecordLevel &level = m_config.levels[i];
-        const QString name = settings.readString(m_config.section, QStringLiteral("Name") + level.keySuffix,
-                                                 RecordText::kNoResultName);
-        QString plain = m_config.emptyScore;
-        const QByteArray stored = settings.readRaw(m_config.section, QStringLiteral("Score") + level.keySuffix, {});
-        if (!stored.isEmpty()) {
-            try {
-                const std::string text = DecryptText(std::string_view(stored.constData(), stored.size()), scoreKey());
-                plain = Cp1250::decode(QByteArray(text.data(), qsizetype(text.size())));
-            } catch (const ECipherError &) {
-                damaged << level.name;
-            }
-        }
-        setRecord(i, name, plain);
-    }
+    const QStringList damaged = m_model->load(settings);
     if (damaged.isEmpty())
         return;
     QString text;
@@ -303,20 +241,8 @@ void TShowRecord::loadRecord(const Settings &settings)
         text = QStringLiteral("A rekord tárolt pontszáma sérült, nem lehet kiolvasni! (%1)")
                    .arg(damaged.join(QStringLiteral(", ")));
     text += QStringLiteral("\nHelyette az üres eredmény (%1) látható, a következő rekord felülírja.")
-                .arg(m_config.emptyScore);
+                .arg(config().emptyScore);
     Msg::error(parentWidget(), text);
-}
-
-void TShowRecord::saveRecord(Settings &settings) const
-{
-    for (int i = 0; i < levelCount(); ++i) {
-        const RecordLevel &level = m_config.levels[i];
-        settings.writeRaw(m_config.section, QStringLiteral("Name") + level.keySuffix, storedName(name(i)));
-        const QByteArray plain = Cp1250::encode(score(i));
-        const std::string cipher = EncryptText(std::string_view(plain.constData(), plain.size()), scoreKey());
-        settings.writeRaw(m_config.section, QStringLiteral("Score") + level.keySuffix,
-                          QByteArray(cipher.data(), qsizetype(cipher.size())));
-    }
 }
 
 QLabel *TShowRecord::nameLabel(int level) const
@@ -426,7 +352,7 @@ QImage TShowRecord::recordPicture()
     p.end();
 
     // The game's picture size, taken from the window's top-left corner.
-    const QSize size = m_config.pictureSize.isValid() ? m_config.pictureSize : framed;
+    const QSize size = config().pictureSize.isValid() ? config().pictureSize : framed;
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::black);
     QPainter q(&picture);
@@ -443,7 +369,7 @@ void TShowRecord::sendRecord(int level)
         Msg::information(this, RecordText::kCannotSend);
         return;
     }
-    const RecordLevel &lv = m_config.levels.at(level);
+    const RecordLevel &lv = config().levels.at(level);
 
     // The picture goes into a folder of its own inside the temporary folder, so no other user of
     // that folder can put a file or link in its place. The folder and the picture go when this
@@ -461,8 +387,8 @@ void TShowRecord::sendRecord(int level)
     }
 
     RecordMailMessage message;
-    message.subject = m_config.mailSubject;
-    message.bodyLines = recordMailBodyLines(m_config.mailSubject, name(level), score(level),
+    message.subject = config().mailSubject;
+    message.bodyLines = recordMailBodyLines(config().mailSubject, name(level), score(level),
                                             levelCount() > 1 ? lv.name : QString(), lv.mailClosingLine);
     message.attachmentPath = picturePath;
     message.attachmentName = lv.attachmentName;
@@ -479,7 +405,7 @@ void TShowRecord::sendRecord(int level)
 
 void TShowRecord::openWebList()
 {
-    StartSibling(m_config.viewerProgram, QString::fromLatin1(kWordFromGame));
+    StartSibling(config().viewerProgram, QString::fromLatin1(kWordFromGame));
     processEnd()();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include "records/RecordConfig.h"
+#include "records/RecordModel.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QList>
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -15,59 +17,41 @@ class TNewRecord;
 
 // The record dialog "Korimbo - <game> - Rekord": per level the holder's name and score, and
 // "Név módosítása", "Rekord törlése", "Rekord beküldése"; then "Internetes rekordlista" and
-// "Bezárás". Its labels are the record: there is no other copy in the game.
-//
-// How a game window uses it (the falling-block game as the example):
-//
-//   // at start, with the other dialogs
-//   m_record = new TShowRecord(potyolaRecordConfig(), this);
-//
-//   // when the window is first shown (after reading the options)
-//   m_record->loadRecord(m_settings);     // an undecipherable score is reported, shows empty
-//
-//   // "&Rekord" menu item
-//   m_record->exec();
-//
-//   // at the end of a game
-//   m_record->offerNewRecord(scoreText);  // new-record dialog only when scoreText beats it
-//
-//   // when the window closes, before StartSibling("startlap.exe", "novercheck")
-//   m_record->saveRecord(m_settings);
-//
-// Games with levels pass the level index (0 = the first level of the configuration) to
-// offerNewRecord, score and name. "Internetes rekordlista" starts the viewer with "jatekbol" and
-// ends the process at once: the game's close steps do not run and nothing is saved.
+// "Bezárás". It shows a RecordModel: the game window owns the model (TGameWindow does this for
+// every game that keeps a record), this dialog and its rename and new-record dialogs are views
+// that change it. "Internetes rekordlista" starts the viewer with "jatekbol" and ends the process
+// at once: the game's close steps do not run and nothing is saved.
 class TShowRecord : public QDialog
 {
     Q_OBJECT
 public:
+    // A view of a model the caller owns and keeps alive as long as the dialog.
+    explicit TShowRecord(RecordModel &model, QWidget *parent = nullptr);
+    // A dialog with a model of its own.
     explicit TShowRecord(const RecordConfig &config, QWidget *parent = nullptr);
     ~TShowRecord() override;
 
-    const RecordConfig &config() const { return m_config; }
-    int levelCount() const { return int(m_config.levels.size()); }
+    RecordModel &model() { return *m_model; }
+    const RecordConfig &config() const { return m_model->config(); }
+    int levelCount() const { return m_model->levelCount(); }
 
-    // The record of a level: the texts of its NameLabel and ScoreLabel.
-    QString name(int level = 0) const;
-    QString score(int level = 0) const;
-    void setRecord(int level, const QString &name, const QString &score);
-    // The name "Jelenleg nincs eredmény!" with the empty score.
-    void clearRecord(int level = 0);
-    // False while the level shows the empty score.
-    bool hasResult(int level = 0) const;
-    // True when a finished game's score replaces the level's record.
-    bool isNewRecord(const QString &score, int level = 0) const;
+    // The model's record of a level, as its NameLabel and ScoreLabel show it.
+    QString name(int level = 0) const { return m_model->name(level); }
+    QString score(int level = 0) const { return m_model->score(level); }
+    void setRecord(int level, const QString &name, const QString &score) { m_model->setRecord(level, name, score); }
+    void clearRecord(int level = 0) { m_model->clear(level); }
+    bool hasResult(int level = 0) const { return m_model->hasResult(level); }
+    bool isNewRecord(const QString &score, int level = 0) const { return m_model->isBeatenBy(score, level); }
 
     // Game end: shows the new-record dialog when `score` beats the level's record. True when the
     // player entered a name and the score became the record; false otherwise (also on "Mégse").
     bool offerNewRecord(const QString &score, int level = 0);
 
-    // Reads every level from the game's record section. A missing name reads as "Jelenleg nincs
-    // eredmény!", a missing or empty score as the empty score. A score that cannot be deciphered
-    // is reported in an error box and the level shows the empty score.
+    // Loads the model from the game's record section; a score that cannot be deciphered is
+    // reported in an error box and the level shows the empty score.
     void loadRecord(const Settings &settings);
-    // Writes every level: the name as it stands, the score enciphered (also for empty records).
-    void saveRecord(Settings &settings) const;
+    // Stores the model: the names as they stand, the scores enciphered.
+    bool saveRecord(Settings &settings) const { return m_model->store(settings); }
 
     TModifyName *modifyNameDialog() const { return m_modifyName; }
     TNewRecord *newRecordDialog() const { return m_newRecord; }
@@ -112,11 +96,14 @@ private:
         QPushButton *erase = nullptr;
         QPushButton *send = nullptr;
     };
+    void build();
     void buildSingleLevel();
     void buildLevels();
     void makeLevelButtons(int level, LevelWidgets &w);
+    void showLevel(int level);
 
-    RecordConfig m_config;
+    std::unique_ptr<RecordModel> m_ownModel;
+    RecordModel *m_model;
     QList<LevelWidgets> m_levels;
     QPushButton *m_webList = nullptr;
     QPushButton *m_close = nullptr;

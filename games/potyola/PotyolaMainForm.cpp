@@ -1,47 +1,38 @@
 #include "PotyolaMainForm.h"
 
-#include "dialogs/AboutForm.h"
 #include "Lavina.h"
-#include "app/MenuTable.h"
-#include "dialogs/MessageBoxes.h"
-#include "app/Music.h"
 #include "NextPieceForm.h"
 #include "PotyolaOptionsForm.h"
-#include "PotyolaPauseForm.h"
-#include "app/Program.h"
-#include "records/RecordConfig.h"
-#include "records/ShowRecordForm.h"
+#include "PotyolaSettings.h"
+#include "dialogs/MessageBoxes.h"
 #include "widgets/StatusBar.h"
-#include "app/WindowLook.h"
 #include "core/ColorValues.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QTimer>
 
 namespace {
-const QString kSectionOptions = QStringLiteral("PotyolaOptions");
-const QString kGameCaption = QStringLiteral("Potyola");
 constexpr int kClientWidth = 259;
 constexpr int kClientHeight = 368;
 constexpr int kStatusHeight = 19;
+
+GameWindowConfig windowConfig()
+{
+    GameWindowConfig c;
+    c.caption = QStringLiteral("Potyola");
+    c.clientSize = QSize(kClientWidth, kClientHeight);
+    c.pause = true;
+    c.record = PotyolaSettings::recordConfig();
+    return c;
+}
 } // namespace
 
-TPotyolaMain::TPotyolaMain(QWidget *parent) : QMainWindow(parent)
+TPotyolaMain::TPotyolaMain(QWidget *parent) : TGameWindow(windowConfig(), parent)
 {
-    setWindowTitle(korimboCaption(kGameCaption));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFocusPolicy(Qt::StrongFocus);
-
-    auto *client = new QWidget(this);
-    client->setFocusPolicy(Qt::NoFocus);
-    setCentralWidget(client);
-
-    PotyolaGame = new TLavina(client);
+    QWidget *area = client();
+    PotyolaGame = new TLavina(area);
     PotyolaGame->setColor(KColor::Black);
     PotyolaGame->setGridColor(0xFFFFFF);
     PotyolaGame->setBlockSize(16);
@@ -58,7 +49,7 @@ TPotyolaMain::TPotyolaMain(QWidget *parent) : QMainWindow(parent)
     connect(PotyolaGame, &TLavina::OnGameEnd, this, &TPotyolaMain::PotyolaGameGameEnd);
     connect(PotyolaGame, &TLavina::OnNewPiece, this, &TPotyolaMain::PotyolaGameNewPiece);
 
-    ALStatusBar1 = new StatusBar(client);
+    ALStatusBar1 = new StatusBar(area);
     ALStatusBar1->addPanel(40, QStringLiteral("Pont:"));
     m_scorePanel = ALStatusBar1->addPanel(70, formatScore(0));
     ALStatusBar1->addPanel(50);
@@ -67,29 +58,19 @@ TPotyolaMain::TPotyolaMain(QWidget *parent) : QMainWindow(parent)
     Timer = new QTimer(this);
     Timer->setInterval(kGravityInterval);
     connect(Timer, &QTimer::timeout, this, &TPotyolaMain::TimerTimer);
-
-    QMenu *game = menuBar()->addMenu(QString::fromUtf8(Menus::kGame.text));
-    NewGameItem = Menus::add(game, Menus::kNewGame);
-    PauseItem = Menus::add(game, Menus::kPause);
-    PauseItem->setEnabled(false);
-    ExitItem = Menus::add(game, Menus::kExitToMainMenu);
-    OptionsItem = Menus::add(menuBar(), Menus::kOptions, QKeySequence(Qt::Key_O));
-    RecordItem = Menus::add(menuBar(), Menus::kRecord, QKeySequence(Qt::Key_R));
-    AboutItem = Menus::add(menuBar(), Menus::kAbout, QKeySequence(Qt::Key_N));
-    connect(NewGameItem, &QAction::triggered, this, &TPotyolaMain::NewGameClick);
-    connect(PauseItem, &QAction::triggered, this, &TPotyolaMain::PauseClick);
-    connect(ExitItem, &QAction::triggered, this, &QWidget::close);
-    connect(OptionsItem, &QAction::triggered, this, &TPotyolaMain::OptionsClick);
-    connect(RecordItem, &QAction::triggered, this, &TPotyolaMain::RecordClick);
-    connect(AboutItem, &QAction::triggered, this, &TPotyolaMain::AboutClick);
+    registerTimer(Timer, TPause::Resume::Always);
 
     Options = new TOptions(this);
     connect(Options->CheckBoxNextPiece, &QCheckBox::toggled, this, &TPotyolaMain::CheckBoxNextPieceClick);
     NextPiece = new TNextPiece(this, PotyolaGame);
-    Pause = new TPotyolaPause(Timer, this);
-    ShowRecord = new TShowRecord(potyolaRecordConfig(), this);
 
-    setupFixedWindow(this, kClientWidth, kClientHeight);
+    ShowRecord = recordDialog();
+    NewGameItem = newGameItem();
+    PauseItem = pauseItem();
+    ExitItem = leaveItem();
+    OptionsItem = optionsItem();
+    RecordItem = recordItem();
+    AboutItem = aboutItem();
 }
 
 TPotyolaMain::~TPotyolaMain() = default;
@@ -106,50 +87,35 @@ QString TPotyolaMain::scoreText() const
 
 void TPotyolaMain::showEvent(QShowEvent *event)
 {
-    QMainWindow::showEvent(event);
-    if (!m_started) {
-        m_started = true;
-        startUp();
-    }
+    TGameWindow::showEvent(event);
     setFocus();
 }
 
-void TPotyolaMain::startUp()
+void TPotyolaMain::readOptions(const Settings &settings)
 {
+    using namespace PotyolaSettings;
     // A true NextPiece opens the next-piece window through the check box.
-    Options->CheckBoxNextPiece->setChecked(m_settings.readBool(kSectionOptions, QStringLiteral("NextPiece"), false));
+    Options->CheckBoxNextPiece->setChecked(settings.readBool(kOptionsSection, kNextPiece, false));
     // A scheme other than the two leaves the list without a choice: then no key moves the piece.
-    const int controls = m_settings.readInteger(kSectionOptions, QStringLiteral("Controls"), TOptions::ctCursorKeys);
+    const int controls = settings.readInteger(kOptionsSection, kControls, TOptions::ctCursorKeys);
     Options->ControlsComboBox->setCurrentIndex(controls == TOptions::ctCursorKeys || controls == TOptions::ctNumericKeys
                                                    ? controls
                                                    : -1);
-    ShowRecord->loadRecord(m_settings);
-    ApplyMusic(m_settings.readBool(QStringLiteral("MainOptions"), QStringLiteral("Music"), false));
 }
 
-void TPotyolaMain::closeEvent(QCloseEvent *event)
+void TPotyolaMain::writeOptions(Settings &settings)
 {
-    if (m_closed) {
-        event->accept();
-        return;
-    }
-    m_closed = true;
-    Timer->stop();
-    GameOn = false;
-    if (!m_started) {
-        // Never shown: nothing was read, so nothing may overwrite what the file holds.
-        event->accept();
-        return;
-    }
-    m_settings.writeBool(kSectionOptions, QStringLiteral("NextPiece"), Options->CheckBoxNextPiece->isChecked());
-    m_settings.writeInteger(kSectionOptions, QStringLiteral("Controls"), Options->ControlsComboBox->currentIndex());
-    ShowRecord->saveRecord(m_settings);
-    NextPiece->hide();
-    StartSibling(QStringLiteral("startlap.exe"), QString::fromLatin1(kWordNoVersionCheck));
-    event->accept();
+    using namespace PotyolaSettings;
+    settings.writeBool(kOptionsSection, kNextPiece, Options->CheckBoxNextPiece->isChecked());
+    settings.writeInteger(kOptionsSection, kControls, Options->ControlsComboBox->currentIndex());
 }
 
-void TPotyolaMain::NewGameClick()
+void TPotyolaMain::aboutToClose()
+{
+    NextPiece->hide();
+}
+
+void TPotyolaMain::newGame()
 {
     try {
         PotyolaGame->NewGame();
@@ -160,25 +126,17 @@ void TPotyolaMain::NewGameClick()
     }
     Total = 0;
     ALStatusBar1->setPanelText(m_scorePanel, formatScore(0));
-    PauseItem->setEnabled(true);
     Timer->start();
-    GameOn = true;
+    setGameOn(true);
 }
 
 void TPotyolaMain::stopGame()
 {
     Timer->stop();
-    PauseItem->setEnabled(false);
-    GameOn = false;
+    setGameOn(false);
 }
 
-void TPotyolaMain::PauseClick()
-{
-    if (GameOn)
-        Pause->exec();
-}
-
-void TPotyolaMain::OptionsClick()
+void TPotyolaMain::showOptions()
 {
     // The player may have closed the next-piece window with its close box.
     if (!NextPiece->isVisible())
@@ -186,19 +144,9 @@ void TPotyolaMain::OptionsClick()
     Options->exec();
 }
 
-void TPotyolaMain::RecordClick()
-{
-    ShowRecord->exec();
-}
-
-void TPotyolaMain::AboutClick()
-{
-    ShowAbout(this);
-}
-
 void TPotyolaMain::TimerTimer()
 {
-    if (GameOn)
+    if (gameOn())
         PotyolaGame->StepDown();
 }
 
@@ -213,8 +161,8 @@ void TPotyolaMain::PotyolaGameGameEnd()
     Timer->stop();
     PauseItem->setEnabled(false);
     // Both texts have eight digits with leading zeros: the plain text order is the number order.
-    ShowRecord->offerNewRecord(scoreText());
-    GameOn = false;
+    offerNewRecord(scoreText());
+    setGameOn(false);
 }
 
 void TPotyolaMain::PotyolaGameNewPiece(int)
@@ -237,14 +185,14 @@ void TPotyolaMain::CheckBoxNextPieceClick(bool checked)
 
 void TPotyolaMain::moveEvent(QMoveEvent *event)
 {
-    QMainWindow::moveEvent(event);
+    TGameWindow::moveEvent(event);
     NextPiece->snapBack();
 }
 
 void TPotyolaMain::keyPressEvent(QKeyEvent *event)
 {
-    if (!GameOn) {
-        QMainWindow::keyPressEvent(event);
+    if (!gameOn()) {
+        TGameWindow::keyPressEvent(event);
         return;
     }
     const int scheme = Options->ControlsComboBox->currentIndex();
@@ -278,5 +226,5 @@ void TPotyolaMain::keyPressEvent(QKeyEvent *event)
     if (handled)
         event->accept();
     else
-        QMainWindow::keyPressEvent(event);
+        TGameWindow::keyPressEvent(event);
 }

@@ -1,7 +1,5 @@
 #pragma once
-#include "app/Settings.h"
-
-#include <QMainWindow>
+#include "GameWindow.h"
 
 class QAction;
 class QTimer;
@@ -9,13 +7,12 @@ class StatusBar;
 class TLavina;
 class TNextPiece;
 class TOptions;
-class TPotyolaPause;
 class TShowRecord;
 
 // The falling-block game window "Korimbo - Potyola": the board driven by a 1000 ms gravity timer
-// and the keyboard, the score in the status bar, the next-piece window, options, Pause, About and
-// the best-score record. Closing it stores the options and the record and returns to the main menu.
-class TPotyolaMain : public QMainWindow
+// and the keyboard, the score in the status bar, the next-piece window and the options. Menus,
+// Pause, the record, the first-show and the close steps come from the game-window base.
+class TPotyolaMain : public TGameWindow
 {
     Q_OBJECT
 public:
@@ -30,7 +27,6 @@ public:
     QTimer *Timer;
     TOptions *Options;
     TNextPiece *NextPiece;
-    TPotyolaPause *Pause;
     TShowRecord *ShowRecord;
     QAction *NewGameItem;
     QAction *PauseItem;
@@ -40,24 +36,23 @@ public:
     QAction *AboutItem;
 
     int total() const { return Total; }
-    bool gameOn() const { return GameOn; }
     QString scoreText() const;
 
     // The score panel's text for a total: decimal, at least eight digits with leading zeros.
     static QString formatScore(int total);
 
 protected:
+    void newGame() override;
+    void readOptions(const Settings &settings) override;
+    void writeOptions(Settings &settings) override;
+    void showOptions() override;
+    void aboutToClose() override;
+
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
 private slots:
-    void NewGameClick();
-    void PauseClick();
-    void OptionsClick();
-    void RecordClick();
-    void AboutClick();
     void TimerTimer();
     void PotyolaGameLineFull(int lines);
     void PotyolaGameGameEnd();
@@ -65,13 +60,8 @@ private slots:
     void CheckBoxNextPieceClick(bool checked);
 
 private:
-    void startUp();
     void stopGame();
 
-    Settings m_settings;
     int Total = 0;
-    bool GameOn = false;
-    bool m_started = false;
-    bool m_closed = false;
     int m_scorePanel = 1;
 };

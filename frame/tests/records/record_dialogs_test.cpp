@@ -1,5 +1,6 @@
 // The record dialogs driven as a player drives them: typing, Enter, Esc and the buttons.
 #include "ModalDriver.h"
+#include "SampleRecord.h"
 
 #include "app/Cp1250.h"
 #include "records/ModifyNameForm.h"
@@ -65,7 +66,7 @@ protected:
     QTemporaryDir m_folder;
     QTemporaryDir m_temp;
     QByteArray m_oldTemp;
-    TShowRecord record{potyolaRecordConfig()};
+    TShowRecord record{sampleRecordConfig()};
 };
 
 TEST_F(RecordDialogs, CaptionsLabelsAndSizes)
@@ -186,7 +187,7 @@ TEST_F(RecordDialogs, NewRecordRefusesThenTakesNameAndScore)
 
 TEST_F(RecordDialogs, NewRecordSaysItOnceWhereConfigured)
 {
-    RecordConfig config = potyolaRecordConfig();
+    RecordConfig config = sampleRecordConfig();
     config.reservedNameMessages = 1;
     TShowRecord once(config);
     ModalDriver player;
@@ -244,7 +245,7 @@ TEST_F(RecordDialogs, LoadsWhatItSaved)
                                 QStringLiteral("'x'"), QStringLiteral("a=b;c")}) {
         record.setRecord(0, name, QStringLiteral("00012345"));
         record.saveRecord(settings);
-        TShowRecord again(potyolaRecordConfig());
+        TShowRecord again(sampleRecordConfig());
         again.loadRecord(settings);
         EXPECT_EQ(again.name(), name);
         EXPECT_EQ(again.score(), QStringLiteral("00012345"));

@@ -1,5 +1,6 @@
 // Record mail against a real SMTP server started by the test, and the ways a send can fail.
 #include "ModalDriver.h"
+#include "SampleRecord.h"
 
 #include "app/Program.h"
 #include "records/RecordConfig.h"
@@ -101,7 +102,7 @@ TEST_F(RecordMail, ArrivesWithSubjectBodyAndPicture)
     ASSERT_TRUE(startServer(port, maildir));
     pointAt(port);
 
-    TShowRecord record(potyolaRecordConfig());
+    TShowRecord record(sampleRecordConfig());
     record.setRecord(0, QStringLiteral("Kiss <b>Éva</b> & \"Ödön\""), QStringLiteral("00001234"));
     {
         ModalDriver player;
@@ -148,7 +149,7 @@ TEST_F(RecordMail, ArrivesWithSubjectBodyAndPicture)
 TEST_F(RecordMail, NoServerListeningIsReportedAndLeavesNoPicture)
 {
     pointAt(freePort());
-    TShowRecord record(potyolaRecordConfig());
+    TShowRecord record(sampleRecordConfig());
     record.setRecord(0, QStringLiteral("Anna"), QStringLiteral("00000150"));
     ModalDriver player;
     QElapsedTimer clock;
@@ -169,7 +170,7 @@ TEST_F(RecordMail, SilentServerGivesUpAtTheBound)
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     pointAt(silent.serverPort());
-    TShowRecord record(potyolaRecordConfig());
+    TShowRecord record(sampleRecordConfig());
     record.setRecord(0, QStringLiteral("Anna"), QStringLiteral("00000150"));
     record.setMailTimeout(std::chrono::milliseconds(1500));
     ModalDriver player;

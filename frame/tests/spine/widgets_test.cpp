@@ -69,6 +69,33 @@ TEST(PauseDialog, EveryWayOfClosingResumesTheTimers)
     }
 }
 
+// Minimising the dialog is no close: the game stays paused until the dialog really closes. A timer
+// registered to resume always runs again even if it stood still when the dialog opened.
+TEST(PauseDialog, MinimisingKeepsTheGamePausedAndResumeKindsHold)
+{
+    QTimer gravity, idle, tick;
+    gravity.start(1000);
+    TPause pause(QStringLiteral("Fallabda"));
+    pause.addTimer(&gravity, TPause::Resume::IfRunning);
+    pause.addTimer(&idle, TPause::Resume::IfRunning);
+    pause.addTimer(&tick, TPause::Resume::Always);
+    QList<bool> changes;
+    QObject::connect(&pause, &TPause::pausedChanged, [&](bool paused) { changes << paused; });
+    pause.open();
+    pause.showMinimized();
+    QCoreApplication::processEvents();
+    pause.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(gravity.isActive());
+    EXPECT_FALSE(tick.isActive());
+    EXPECT_TRUE(pause.paused());
+    pause.resumeButton()->click();
+    EXPECT_TRUE(gravity.isActive());
+    EXPECT_FALSE(idle.isActive());
+    EXPECT_TRUE(tick.isActive());
+    EXPECT_EQ(changes, (QList<bool>{true, false}));
+}
+
 TEST(MessageBoxes, HungarianCaptionsAndButtons)
 {
     bool answered = false;

@@ -1,6 +1,9 @@
+#pragma once
 #include "records/RecordConfig.h"
 
-RecordConfig potyolaRecordConfig()
+// A one-level record of points as the falling-block game keeps it: eight digits, the greater
+// wins, a mailed picture of 421 x 165.
+inline RecordConfig sampleRecordConfig()
 {
     RecordConfig c;
     c.gameCaption = QStringLiteral("Potyola");

@@ -1,6 +1,0 @@
-#include "PotyolaPauseForm.h"
-
-TPotyolaPause::TPotyolaPause(QTimer *gravity, QWidget *parent) : TPause(QStringLiteral("Potyola"), parent)
-{
-    setTimers({gravity});
-}
