@@ -4,7 +4,9 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cd "$top"
 bash scripts/setup.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORIMBO_SANITIZE=ON -DKORIMBO_TESTS=ON >/dev/null
+# Warnings are errors here (set KORIMBO_WERROR=OFF to try a newer compiler without that).
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORIMBO_SANITIZE=ON -DKORIMBO_TESTS=ON \
+  -DKORIMBO_WERROR="${KORIMBO_WERROR:-ON}" >/dev/null
 cmake --build build-test
 cd build-test
 ctest --output-on-failure "$@"

@@ -56,8 +56,10 @@ function(korimbo_check_engine name)
 endfunction()
 
 # korimbo_test(<name> LABEL unit|widget|e2e [NO_QT] SOURCES ... [LIBS ...])
-# One test executable = one CTest test. Widget tests run on the offscreen platform. A NO_QT test
-# (an engine's) links GoogleTest's own main and is refused if anything it links pulls in Qt.
+# One test executable = one CTest test. Widget tests run on the offscreen platform and link the
+# shared test support (program-folder fixture, modal-window driver); e2e tests link the
+# end-to-end harness as well. A NO_QT test (an engine's) links GoogleTest's own main and is
+# refused if anything it links pulls in Qt.
 function(korimbo_test name)
   if(NOT KORIMBO_TESTS)
     return()
@@ -68,7 +70,10 @@ function(korimbo_test name)
     target_link_libraries(${name} PRIVATE ${P_LIBS} korimbo_testmain_core)
     cmake_language(EVAL CODE "cmake_language(DEFER CALL korimbo_check_no_qt ${name})")
   else()
-    target_link_libraries(${name} PRIVATE ${P_LIBS} korimbo_testmain)
+    target_link_libraries(${name} PRIVATE ${P_LIBS} korimbo_test_support korimbo_testmain)
+    if(P_LABEL STREQUAL "e2e")
+      target_link_libraries(${name} PRIVATE korimbo_test_e2e)
+    endif()
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})

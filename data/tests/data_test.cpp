@@ -2,9 +2,10 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include "ProgramFolder.h"
 
 namespace {
 int run(const QStringList &args)
@@ -18,12 +19,9 @@ int run(const QStringList &args)
 
 TEST(ProgramFolderData, MusicIsALoopableWave)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("music.dat");
-    ASSERT_EQ(run({"music", path}), 0);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray wav = f.readAll();
+    ProgramFolder folder;
+    ASSERT_EQ(run({"music", folder.filePath("music.dat")}), 0);
+    const QByteArray wav = readWholeFile(folder.filePath("music.dat"));
     ASSERT_GT(wav.size(), 44);
     EXPECT_EQ(wav.left(4), "RIFF");
     EXPECT_EQ(wav.mid(8, 8), "WAVEfmt ");
@@ -41,10 +39,10 @@ TEST(ProgramFolderData, MusicIsALoopableWave)
 
 TEST(ProgramFolderData, DeliveredSettingsNeverOverwriteThePlayersFile)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("korimbo.cfg");
+    ProgramFolder folder;
+    const QString path = folder.cfgPath();
     ASSERT_EQ(run({"config", path}), 0);
-    Settings s(path);
+    Settings s = folder.settings();
     EXPECT_TRUE(s.readBool("MainOptions", "FirstRun", false));
     EXPECT_TRUE(s.readBool("MainOptions", "Splash", false));
 

@@ -4,40 +4,22 @@
 #include "StartlapForm.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <gtest/gtest.h>
+
+#include "ProgramFolder.h"
 
 namespace {
 class SplashTest : public ::testing::Test
 {
 protected:
-    QTemporaryDir folder;
-    void SetUp() override
-    {
-        setProgramFolder(folder.path());
-        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/echo_args", folder.filePath("startlap")));
-    }
-    void TearDown() override { setProgramFolder(QString()); }
+    ProgramFolder folder;
+    void SetUp() override { ASSERT_TRUE(folder.placeStandIn("startlap")); }
 
-    // True once the main menu stand-in has been started (it leaves a record beside itself).
-    bool mainMenuStarted(int waitMs = 5000)
-    {
-        QElapsedTimer t;
-        t.start();
-        do {
-            if (QFile::exists(folder.filePath("started-startlap.txt")))
-                return true;
-            QThread::msleep(20);
-        } while (t.elapsed() < waitMs);
-        return false;
-    }
-    Settings settings() { return Settings(folder.filePath("korimbo.cfg")); }
+    // True once the main menu stand-in has been started.
+    bool mainMenuStarted(int waitMs = 5000) { return folder.started("startlap", waitMs).has_value(); }
+    Settings settings() { return folder.settings(); }
 };
 } // namespace
 
@@ -87,7 +69,7 @@ TEST_F(SplashTest, UncheckingAndClickingStartsTheMainMenuAndSkipsTheSplashNextTi
         EXPECT_TRUE(mainMenuStarted());
         EXPECT_EQ(settings().readString("MainOptions", "Splash", "?"), "0");
     }
-    QFile::remove(folder.filePath("started-startlap.txt"));
+    folder.forgetStart("startlap");
     TStartlap again;
     EXPECT_TRUE(again.start());
     EXPECT_TRUE(mainMenuStarted());

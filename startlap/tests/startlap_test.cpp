@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,38 +14,22 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
 #include <gtest/gtest.h>
+
+#include "ModalDriver.h"
+#include "ProgramFolder.h"
 
 namespace {
 class StartlapTest : public ::testing::Test
 {
 protected:
-    QTemporaryDir folder;
-    void SetUp() override { setProgramFolder(folder.path()); }
-    void TearDown() override { setProgramFolder(QString()); }
+    ProgramFolder folder;
 
-    Settings settings() { return Settings(folder.filePath("korimbo.cfg")); }
-    static QString bare(QString program) { return program.remove(".exe"); }
-    void installStandIn(const QString &program)
-    {
-        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/echo_args", folder.filePath(bare(program))));
-    }
-    bool started(const QString &program, int waitMs = 5000)
-    {
-        const QString record = folder.filePath("started-" + bare(program) + ".txt");
-        QElapsedTimer t;
-        t.start();
-        do {
-            if (QFile::exists(record))
-                return true;
-            QThread::msleep(10);
-        } while (t.elapsed() < waitMs);
-        return false;
-    }
+    Settings settings() { return folder.settings(); }
+    static QString bare(QString program) { return ProgramFolder::bare(program); }
+    void installStandIn(const QString &program) { ASSERT_TRUE(folder.placeStandIn(program)); }
+    bool started(const QString &program, int waitMs = 5000) { return folder.started(program, waitMs).has_value(); }
     // Shows the window and lets its start-up steps run.
     static void showAndStart(TStartlapMain &w)
     {
@@ -80,7 +63,7 @@ TEST_F(StartlapTest, EveryButtonStartsItsGameAndTheMainMenuCloses)
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_FALSE(w.isVisible()) << program.toStdString();
         EXPECT_TRUE(started(program)) << program.toStdString();
-        QFile::remove(folder.filePath("started-" + bare(program) + ".txt"));
+        folder.forgetStart(program);
     }
 }
 
@@ -104,9 +87,10 @@ TEST_F(StartlapTest, EveryMenuItemStartsItsProgramEvenWhenMissing)
         ASSERT_NE(item, nullptr) << e.title;
         item->trigger();
         EXPECT_FALSE(w.isVisible()) << e.title;
-        if (present)
+        if (present) {
             EXPECT_TRUE(started(program)) << program.toStdString();
-        QFile::remove(folder.filePath("started-" + bare(program) + ".txt"));
+        }
+        folder.forgetStart(program);
     }
 }
 
@@ -131,18 +115,11 @@ TEST_F(StartlapTest, FirstRunOpensTheOptionsOnceAndClearsTheFlag)
     {
         TStartlapMain w;
         EXPECT_TRUE(w.firstRun());
-        bool opened = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto *dialog = qobject_cast<TOptions *>(QApplication::activeModalWidget())) {
-                opened = true;
-                poll.stop();
-                QTest::keyClick(dialog, Qt::Key_Escape);
-            }
-        });
-        poll.start(10);
+        ModalDriver player;
+        player.when<TOptions>(ModalDriver::pressKey(Qt::Key_Escape));
         showAndStart(w);
-        EXPECT_TRUE(opened);
+        EXPECT_TRUE(player.waitUntilDone());
+        EXPECT_EQ(player.unexpected, 0);
         EXPECT_EQ(settings().readString("MainOptions", "FirstRun", "?"), "0");
     }
     TStartlapMain again;

@@ -9,17 +9,17 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include "ModalDriver.h"
+#include "ProgramFolder.h"
 #include <memory>
 
 namespace {
@@ -100,41 +100,17 @@ GameWindowConfig probaConfig()
 class GameWindowBase : public ::testing::Test
 {
 protected:
-    QTemporaryDir folder;
+    ProgramFolder folder;
     std::unique_ptr<TProbaMain> win;
 
-    void SetUp() override
-    {
-        setProgramFolder(folder.path());
-        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/echo_args", folder.filePath("startlap")));
-    }
-    void TearDown() override
-    {
-        win.reset();
-        setProgramFolder(QString());
-    }
-    Settings settings() { return Settings(folder.filePath("korimbo.cfg")); }
+    void SetUp() override { ASSERT_TRUE(folder.placeStandIn("startlap")); }
+    void TearDown() override { win.reset(); }
+    Settings settings() { return folder.settings(); }
     void open(GameWindowConfig config = probaConfig())
     {
         win = std::make_unique<TProbaMain>(std::move(config));
         win->show();
         QCoreApplication::processEvents();
-    }
-    // The arguments the stand-in main menu was started with, or nothing when it never started.
-    QStringList mainMenuArguments()
-    {
-        QElapsedTimer t;
-        t.start();
-        QFile f(folder.filePath("started-startlap.txt"));
-        while (t.elapsed() < 5000) {
-            if (f.open(QIODevice::ReadOnly)) {
-                QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-                lines.removeFirst(); // the working folder
-                return lines;
-            }
-            QThread::msleep(20);
-        }
-        return {QStringLiteral("<not started>")};
     }
     static QStringList texts(const QList<QAction *> &actions)
     {
@@ -192,9 +168,8 @@ TEST_F(GameWindowBase, PauseHoldsOnlyTheRegisteredTimers)
     QTimer unregistered;
     unregistered.start(1000);
     bool checked = false;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<TPause *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    ModalDriver player;
+    player.when<TPause>([&](TPause *dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Korimbo - Próba - Megállítás"));
         EXPECT_FALSE(win->tick.isActive());
         EXPECT_FALSE(win->blink.isActive());
@@ -227,7 +202,9 @@ TEST_F(GameWindowBase, CloseSequenceRunsOnce)
     EXPECT_EQ(win->optionWrites, 1);
     EXPECT_FALSE(win->tick.isActive());
     EXPECT_FALSE(win->gameOn());
-    EXPECT_EQ(mainMenuArguments(), QStringList{"novercheck"});
+    const auto start = folder.started("startlap");
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->args, QStringList{"novercheck"});
     EXPECT_EQ(settings().readInteger("ProbaOptions", "Speed", 0), 4);
     EXPECT_EQ(settings().readString("ProbaRecord", "Name", ""), QStringLiteral("Jelenleg nincs eredmény!"));
     EXPECT_TRUE(settings().valueExists("ProbaRecord", "Score"));
@@ -241,8 +218,7 @@ TEST_F(GameWindowBase, NeverShownWindowWritesNothing)
     EXPECT_EQ(win->closes, 1);
     EXPECT_EQ(win->optionWrites, 0);
     EXPECT_FALSE(QFile::exists(folder.filePath("korimbo.cfg")));
-    QThread::msleep(200);
-    EXPECT_FALSE(QFile::exists(folder.filePath("started-startlap.txt")));
+    EXPECT_FALSE(folder.started("startlap", 200));
 }
 
 // The record is read at the first show, a better score is taken with the player's name, and the
@@ -257,13 +233,10 @@ TEST_F(GameWindowBase, RecordRoundTrip)
     EXPECT_EQ(win->speed, 7);
     EXPECT_FALSE(win->record()->hasResult());
     win->newGameItem()->trigger();
-    QTimer::singleShot(0, [] {
-        auto *dialog = qobject_cast<TNewRecord *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->enterName()->setText(QStringLiteral("<b>Anna</b>"));
-        dialog->okButton()->click();
-    });
+    ModalDriver player;
+    player.whenTitle("Korimbo - Próba - Új Rekord", ModalDriver::type("<b>Anna</b>"));
     win->endItem->trigger();
+    EXPECT_EQ(player.titles(), QStringList{"Korimbo - Próba - Új Rekord"});
     EXPECT_EQ(win->record()->score(), QStringLiteral("0042"));
     EXPECT_EQ(win->recordDialog()->nameLabel()->text(), QStringLiteral("<b>Anna</b>"));
     EXPECT_EQ(win->recordDialog()->nameLabel()->textFormat(), Qt::PlainText);

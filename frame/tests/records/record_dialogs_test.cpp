@@ -1,7 +1,5 @@
 // The record dialogs driven as a player drives them: typing, Enter, Esc and the buttons.
-#include "ModalDriver.h"
 #include "SampleRecord.h"
-
 #include "app/Cp1250.h"
 #include "records/ModifyNameForm.h"
 #include "app/Program.h"
@@ -16,9 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "ModalDriver.h"
+#include "ProgramFolder.h"
 
 namespace {
 
@@ -27,15 +27,39 @@ const QString kInformation = QStringLiteral("Információ");
 
 QByteArray readFile(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return readWholeFile(path);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
+    ASSERT_TRUE(writeWholeFile(path, bytes));
+}
+
+// The name dialogs are the modal windows with an edit box.
+bool isNameDialog(QWidget *w)
+{
+    return !qobject_cast<QMessageBox *>(w) && w->findChild<QLineEdit *>();
+}
+
+// The next name dialog: replace the edit box's text by `text`, typed, then press `key`.
+void typeName(ModalDriver &player, const QString &text, Qt::Key key = Qt::Key_Return)
+{
+    player.when(isNameDialog, ModalDriver::type(text, key));
+}
+
+// The next name dialog: click the button with this text, typing nothing.
+void clickInNameDialog(ModalDriver &player, const QString &buttonText)
+{
+    player.when(isNameDialog, ModalDriver::click(buttonText));
+}
+
+// Name dialogs closed for want of a prepared answer.
+int unansweredNameDialogs(const ModalDriver &player)
+{
+    int count = 0;
+    for (const ModalDriver::Seen &s : player.seen)
+        count += !s.editText.isNull() && !s.answered;
+    return count;
 }
 
 QByteArray enciphered(const QString &score)
@@ -51,21 +75,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
-        setProgramFolder(m_folder.path() + QLatin1Char('/'));
-        m_oldTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", m_temp.path().toLocal8Bit());
+        m_temp = m_folder.redirectTempFolder();
     }
-    void TearDown() override
-    {
-        qputenv("TMPDIR", m_oldTemp);
-        TShowRecord::setProcessEnd({});
-    }
+    void TearDown() override { TShowRecord::setProcessEnd({}); }
 
-    QString cfgPath() const { return m_folder.filePath(QStringLiteral("korimbo.cfg")); }
+    QString cfgPath() const { return m_folder.cfgPath(); }
 
-    QTemporaryDir m_folder;
-    QTemporaryDir m_temp;
-    QByteArray m_oldTemp;
+    ProgramFolder m_folder;
+    QString m_temp;
     TShowRecord record{sampleRecordConfig()};
 };
 
@@ -89,37 +106,37 @@ TEST_F(RecordDialogs, RenameRefusesInOrderThenRenames)
 {
     record.setRecord(0, QStringLiteral("Anna"), QStringLiteral("00000150"));
     ModalDriver player;
-    player.typeName(kNoResult);               // 1. the no-result name
-    player.typeName(QStringLiteral("Anna"));  // 2. the current name
-    player.typeName(QString());               // 3. nothing
-    player.typeName(QStringLiteral("anna "));  // case and spaces count: a new name
+    typeName(player, kNoResult);               // 1. the no-result name
+    typeName(player, QStringLiteral("Anna"));  // 2. the current name
+    typeName(player, QString());               // 3. nothing
+    typeName(player, QStringLiteral("anna "));  // case and spaces count: a new name
     QTest::mouseClick(record.modifyNameButton(), Qt::LeftButton);
 
-    EXPECT_EQ(player.nameDialogTexts.value(0), QStringLiteral("Anna")); // offered the current name
+    EXPECT_EQ(player.editTexts().value(0), QStringLiteral("Anna")); // offered the current name
     EXPECT_EQ(player.messageTexts(),
               QStringList({QStringLiteral("Ezt nem adhatod meg névnek!"),
                            QStringLiteral("Nem lehet módosítani a nevet, mert megegyezik a régi névvel!"),
                            QStringLiteral("Nem adtál meg nevet!")}));
-    for (const auto &m : player.messages) {
-        EXPECT_EQ(m.caption, kInformation);
+    for (const auto &m : player.messages()) {
+        EXPECT_EQ(m.title, kInformation);
         EXPECT_EQ(m.icon, QMessageBox::Information);
     }
     EXPECT_EQ(record.name(), QStringLiteral("anna "));
     EXPECT_EQ(record.score(), QStringLiteral("00000150"));
-    EXPECT_EQ(player.unexpectedNameDialogs, 0);
+    EXPECT_EQ(unansweredNameDialogs(player), 0);
 }
 
 TEST_F(RecordDialogs, RenameCancelledChangesNothing)
 {
     record.setRecord(0, QStringLiteral("Anna"), QStringLiteral("00000150"));
     ModalDriver player;
-    player.typeName(QStringLiteral("Zoli"), Qt::Key_Escape);
+    typeName(player, QStringLiteral("Zoli"), Qt::Key_Escape);
     QTest::mouseClick(record.modifyNameButton(), Qt::LeftButton);
-    player.clickInNameDialog(QStringLiteral("Mégse"));
+    clickInNameDialog(player, QStringLiteral("Mégse"));
     QTest::mouseClick(record.modifyNameButton(), Qt::LeftButton);
     EXPECT_EQ(record.name(), QStringLiteral("Anna"));
-    EXPECT_TRUE(player.messages.isEmpty());
-    EXPECT_EQ(player.unexpectedNameDialogs, 0);
+    EXPECT_TRUE(player.messages().isEmpty());
+    EXPECT_EQ(unansweredNameDialogs(player), 0);
 }
 
 TEST_F(RecordDialogs, RenameWithoutResultOnlyTellsWhy)
@@ -128,7 +145,7 @@ TEST_F(RecordDialogs, RenameWithoutResultOnlyTellsWhy)
     QTest::mouseClick(record.modifyNameButton(), Qt::LeftButton);
     EXPECT_EQ(player.messageTexts(),
               QStringList{QStringLiteral("Nem lehet módosítani a nevet, mert jelenleg nincs eredmény!")});
-    EXPECT_TRUE(player.nameDialogTexts.isEmpty());
+    EXPECT_TRUE(player.editTexts().isEmpty());
     EXPECT_EQ(record.name(), kNoResult);
 }
 
@@ -140,9 +157,9 @@ TEST_F(RecordDialogs, DeleteAsksFirst)
         ModalDriver player;
         player.answer(QStringLiteral("&Nem"));
         QTest::mouseClick(record.deleteButton(), Qt::LeftButton);
-        ASSERT_EQ(player.messages.size(), 1);
-        EXPECT_EQ(player.messages[0].text, ask);
-        EXPECT_EQ(player.messages[0].caption, QStringLiteral("Megerősítés"));
+        ASSERT_EQ(player.messages().size(), 1);
+        EXPECT_EQ(player.messages()[0].text, ask);
+        EXPECT_EQ(player.messages()[0].title, QStringLiteral("Megerősítés"));
         EXPECT_EQ(record.name(), QStringLiteral("Anna"));
         EXPECT_EQ(record.score(), QStringLiteral("00000150"));
     }
@@ -167,20 +184,20 @@ TEST_F(RecordDialogs, NewRecordRefusesThenTakesNameAndScore)
 {
     record.setRecord(0, QStringLiteral("Anna"), QStringLiteral("00000150"));
     ModalDriver player;
-    player.typeName(kNoResult);
-    player.typeName(QString());
-    player.typeName(QStringLiteral("Anna")); // the holder may beat her own record
+    typeName(player, kNoResult);
+    typeName(player, QString());
+    typeName(player, QStringLiteral("Anna")); // the holder may beat her own record
     EXPECT_TRUE(record.offerNewRecord(QStringLiteral("00000151")));
 
-    ASSERT_EQ(player.messages.size(), 3);
+    ASSERT_EQ(player.messages().size(), 3);
     // The falling-block game says it twice: an information box, then a plain one.
-    EXPECT_EQ(player.messages[0].text, QStringLiteral("Ezt nem adhatod meg névnek!"));
-    EXPECT_EQ(player.messages[0].icon, QMessageBox::Information);
-    EXPECT_EQ(player.messages[1].text, QStringLiteral("Ezt nem adhatod meg névnek!"));
-    EXPECT_EQ(player.messages[1].icon, QMessageBox::NoIcon);
-    EXPECT_EQ(player.messages[1].caption, QStringLiteral("Korimbo"));
-    EXPECT_EQ(player.messages[2].text, QStringLiteral("Nem adtál meg nevet!"));
-    EXPECT_EQ(player.nameDialogTexts.value(0), QString()); // empty the first time
+    EXPECT_EQ(player.messages()[0].text, QStringLiteral("Ezt nem adhatod meg névnek!"));
+    EXPECT_EQ(player.messages()[0].icon, QMessageBox::Information);
+    EXPECT_EQ(player.messages()[1].text, QStringLiteral("Ezt nem adhatod meg névnek!"));
+    EXPECT_EQ(player.messages()[1].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(player.messages()[1].title, QStringLiteral("Korimbo"));
+    EXPECT_EQ(player.messages()[2].text, QStringLiteral("Nem adtál meg nevet!"));
+    EXPECT_EQ(player.editTexts().value(0), QString()); // empty the first time
     EXPECT_EQ(record.name(), QStringLiteral("Anna"));
     EXPECT_EQ(record.score(), QStringLiteral("00000151"));
 }
@@ -191,8 +208,8 @@ TEST_F(RecordDialogs, NewRecordSaysItOnceWhereConfigured)
     config.reservedNameMessages = 1;
     TShowRecord once(config);
     ModalDriver player;
-    player.typeName(kNoResult);
-    player.typeName(QStringLiteral("Bea"));
+    typeName(player, kNoResult);
+    typeName(player, QStringLiteral("Bea"));
     EXPECT_TRUE(once.offerNewRecord(QStringLiteral("00000001")));
     EXPECT_EQ(player.messageTexts(), QStringList{QStringLiteral("Ezt nem adhatod meg névnek!")});
     EXPECT_EQ(once.name(), QStringLiteral("Bea"));
@@ -204,17 +221,17 @@ TEST_F(RecordDialogs, OnlyAGreaterScoreOffersTheDialogAndCancelKeepsTheOldRecord
     ModalDriver player;
     EXPECT_FALSE(record.offerNewRecord(QStringLiteral("00000150"))); // equal
     EXPECT_FALSE(record.offerNewRecord(QStringLiteral("00000149")));
-    EXPECT_TRUE(player.nameDialogTexts.isEmpty());
+    EXPECT_TRUE(player.editTexts().isEmpty());
 
-    player.typeName(QStringLiteral("Zoli"), Qt::Key_Escape);
+    typeName(player, QStringLiteral("Zoli"), Qt::Key_Escape);
     EXPECT_FALSE(record.offerNewRecord(QStringLiteral("00000900")));
-    player.clickInNameDialog(QStringLiteral("Mégse"));
+    clickInNameDialog(player, QStringLiteral("Mégse"));
     EXPECT_FALSE(record.offerNewRecord(QStringLiteral("00000900")));
     EXPECT_EQ(record.name(), QStringLiteral("Anna"));
     EXPECT_EQ(record.score(), QStringLiteral("00000150"));
     // The edit box keeps what was typed last.
-    EXPECT_EQ(player.nameDialogTexts, QStringList({QString(), QStringLiteral("Zoli")}));
-    EXPECT_EQ(player.unexpectedNameDialogs, 0);
+    EXPECT_EQ(player.editTexts(), QStringList({QString(), QStringLiteral("Zoli")}));
+    EXPECT_EQ(unansweredNameDialogs(player), 0);
 }
 
 TEST_F(RecordDialogs, MissingSectionShowsEmptyRecordAndIsWrittenBackEnciphered)
@@ -224,7 +241,7 @@ TEST_F(RecordDialogs, MissingSectionShowsEmptyRecordAndIsWrittenBackEnciphered)
     record.setRecord(0, QStringLiteral("Régi"), QStringLiteral("00000777")); // replaced by loading
     ModalDriver player;
     record.loadRecord(settings);
-    EXPECT_TRUE(player.messages.isEmpty());
+    EXPECT_TRUE(player.messages().isEmpty());
     EXPECT_EQ(record.name(), kNoResult);
     EXPECT_EQ(record.score(), QStringLiteral("00000000"));
 
@@ -261,10 +278,10 @@ TEST_F(RecordDialogs, UndecipherableScoreIsReportedAndShowsTheEmptyScore)
     Settings settings;
     ModalDriver player;
     record.loadRecord(settings);
-    ASSERT_EQ(player.messages.size(), 1);
-    EXPECT_EQ(player.messages[0].caption, QStringLiteral("Hiba"));
-    EXPECT_EQ(player.messages[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(player.messages[0].text.contains(QStringLiteral("sérült"))) << player.messages[0].text.toStdString();
+    ASSERT_EQ(player.messages().size(), 1);
+    EXPECT_EQ(player.messages()[0].title, QStringLiteral("Hiba"));
+    EXPECT_EQ(player.messages()[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(player.messages()[0].text.contains(QStringLiteral("sérült"))) << player.messages()[0].text.toStdString();
     EXPECT_EQ(record.score(), QStringLiteral("00000000"));
     EXPECT_EQ(record.name(), QStringLiteral("Anna"));
     EXPECT_EQ(readFile(cfgPath()), file); // loading writes nothing
@@ -273,7 +290,7 @@ TEST_F(RecordDialogs, UndecipherableScoreIsReportedAndShowsTheEmptyScore)
     const QByteArray good = enciphered(QStringLiteral("00000300"));
     writeFile(cfgPath(), "[PotyolaRecord]\r\nName=Anna\r\nScore=" + good.left(20) + "\r\n");
     record.loadRecord(settings);
-    EXPECT_EQ(player.messages.size(), 1);
+    EXPECT_EQ(player.messages().size(), 1);
     EXPECT_EQ(record.score(), QStringLiteral("00000"));
 }
 
@@ -309,10 +326,10 @@ TEST_F(RecordDialogs, LevelsUseTheirOwnKeysMessagesAndOrder)
 
     {
         ModalDriver player;
-        player.typeName(QStringLiteral("Dani"));
+        typeName(player, QStringLiteral("Dani"));
         EXPECT_TRUE(levels.offerNewRecord(QStringLiteral("0095"), 3));
-        player.typeName(QStringLiteral("Dani"));
-        player.typeName(QStringLiteral("Dora"));
+        typeName(player, QStringLiteral("Dani"));
+        typeName(player, QStringLiteral("Dora"));
         QTest::mouseClick(levels.modifyNameButton(3), Qt::LeftButton);
         EXPECT_EQ(player.messageTexts(), QStringList{c.levels[3].sameNameMessage});
     }
@@ -359,7 +376,7 @@ TEST_F(RecordDialogs, SendingWithoutResultOnlyTellsWhy)
     QTest::mouseClick(record.sendButton(), Qt::LeftButton);
     EXPECT_EQ(player.messageTexts(),
               QStringList{QStringLiteral("A rekordot nem lehet beküldeni, mert jelenleg nincs eredmény!")});
-    EXPECT_TRUE(QDir(m_temp.path()).isEmpty());
+    EXPECT_TRUE(QDir(m_temp).isEmpty());
 }
 
 } // namespace

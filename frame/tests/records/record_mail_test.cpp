@@ -1,7 +1,5 @@
 // Record mail against a real SMTP server started by the test, and the ways a send can fail.
-#include "ModalDriver.h"
 #include "SampleRecord.h"
-
 #include "app/Program.h"
 #include "records/RecordConfig.h"
 #include "records/RecordMail.h"
@@ -20,9 +18,11 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "ModalDriver.h"
+#include "ProgramFolder.h"
 
 namespace {
 
@@ -39,14 +39,11 @@ class RecordMail : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid() && m_temp.isValid());
-        setProgramFolder(m_folder.path() + QLatin1Char('/'));
-        m_oldTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", m_temp.path().toLocal8Bit());
+        ASSERT_TRUE(m_folder.isValid());
+        m_temp = m_folder.redirectTempFolder();
     }
     void TearDown() override
     {
-        qputenv("TMPDIR", m_oldTemp);
         if (m_server.state() != QProcess::NotRunning) {
             m_server.terminate();
             if (!m_server.waitForFinished(5000))
@@ -86,12 +83,11 @@ protected:
 
     bool tempFolderEmpty() const
     {
-        return QDir(m_temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
+        return QDir(m_temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
     }
 
-    QTemporaryDir m_folder;
-    QTemporaryDir m_temp;
-    QByteArray m_oldTemp;
+    ProgramFolder m_folder;
+    QString m_temp;
     QProcess m_server;
 };
 
@@ -107,7 +103,7 @@ TEST_F(RecordMail, ArrivesWithSubjectBodyAndPicture)
     {
         ModalDriver player;
         QTest::mouseClick(record.sendButton(), Qt::LeftButton);
-        EXPECT_TRUE(player.messages.isEmpty()) << player.messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(player.messages().isEmpty()) << player.messageTexts().join(QLatin1Char('|')).toStdString();
     }
     EXPECT_TRUE(tempFolderEmpty());
 
@@ -156,10 +152,10 @@ TEST_F(RecordMail, NoServerListeningIsReportedAndLeavesNoPicture)
     clock.start();
     QTest::mouseClick(record.sendButton(), Qt::LeftButton);
     EXPECT_LT(clock.elapsed(), 20000);
-    ASSERT_EQ(player.messages.size(), 1);
-    EXPECT_EQ(player.messages[0].text, QStringLiteral("Hiba történt a levél elküldésekor!"));
-    EXPECT_EQ(player.messages[0].caption, QStringLiteral("Hiba"));
-    EXPECT_EQ(player.messages[0].icon, QMessageBox::Critical);
+    ASSERT_EQ(player.messages().size(), 1);
+    EXPECT_EQ(player.messages()[0].text, QStringLiteral("Hiba történt a levél elküldésekor!"));
+    EXPECT_EQ(player.messages()[0].title, QStringLiteral("Hiba"));
+    EXPECT_EQ(player.messages()[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(tempFolderEmpty());
     EXPECT_EQ(record.name(), QStringLiteral("Anna"));
 }
@@ -186,8 +182,8 @@ TEST_F(RecordMail, SilentServerGivesUpAtTheBound)
 
 TEST(RecordMailServer, UnusableSettingsFallBackToDefaults)
 {
-    QTemporaryDir folder;
-    Settings settings(folder.filePath(QStringLiteral("korimbo.cfg")));
+    ProgramFolder folder;
+    Settings settings = folder.settings();
     RecordMailServer s = RecordMailServer::fromSettings(settings);
     EXPECT_EQ(s.host, QStringLiteral("mail.example.com"));
     EXPECT_EQ(s.port, 25);

@@ -1,53 +1,22 @@
 #include "app/Music.h"
 #include "app/Program.h"
 #include "app/Settings.h"
+#include "ProgramFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
-// Waits for the stand-in program to leave its record; returns its lines.
-QStringList waitForRecord(const QString &file)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 10000) {
-        QFile f(file);
-        if (f.open(QIODevice::ReadOnly)) {
-            const QByteArray all = f.readAll();
-            if (all.endsWith('\n'))
-                return QString::fromUtf8(all).split('\n', Qt::SkipEmptyParts);
-        }
-        QThread::msleep(20);
-    }
-    return {};
-}
-
 class ProgramTest : public ::testing::Test
 {
 protected:
-    QTemporaryDir folder;
+    ProgramFolder folder;
     QTemporaryDir workDir;
     QString savedCwd = QDir::currentPath();
-    void SetUp() override
-    {
-        setProgramFolder(folder.path());
-        QDir::setCurrent(workDir.path());
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(savedCwd);
-        setProgramFolder(QString());
-    }
-    void installStandIn(const QString &name)
-    {
-        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/echo_args", folder.filePath(name)));
-    }
+    void SetUp() override { QDir::setCurrent(workDir.path()); }
+    void TearDown() override { QDir::setCurrent(savedCwd); }
 };
 } // namespace
 
@@ -58,26 +27,28 @@ TEST_F(ProgramTest, SettingsFileLiesInTheProgramFolder)
 
 TEST_F(ProgramTest, StartSiblingPassesExactlyTheWordAndTheCallersFolder)
 {
-    installStandIn("startlap");
+    ASSERT_TRUE(folder.placeStandIn("startlap"));
     StartSibling("startlap.exe", kWordNoVersionCheck);
-    const QStringList lines = waitForRecord(folder.filePath("started-startlap.txt"));
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(QDir(lines[0]).canonicalPath(), QDir(workDir.path()).canonicalPath());
-    EXPECT_EQ(lines[1], "novercheck");
+    const auto start = folder.started("startlap");
+    ASSERT_TRUE(start);
+    EXPECT_EQ(QDir(start->workDir).canonicalPath(), QDir(workDir.path()).canonicalPath());
+    EXPECT_EQ(start->args, QStringList{"novercheck"});
 }
 
 TEST_F(ProgramTest, StartSiblingWithoutWordPassesNoArgumentAndWordsStayWhole)
 {
-    installStandIn("potyola");
+    ASSERT_TRUE(folder.placeStandIn("potyola"));
     StartSibling("potyola.exe");
-    EXPECT_EQ(waitForRecord(folder.filePath("started-potyola.txt")).size(), 1);
+    const auto plain = folder.started("potyola");
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->args.isEmpty());
 
     // A word with spaces and shell characters reaches the program as one argument.
-    installStandIn("gomoku");
+    ASSERT_TRUE(folder.placeStandIn("gomoku"));
     StartSibling("gomoku", "a b;$(x)");
-    const QStringList lines = waitForRecord(folder.filePath("started-gomoku.txt"));
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[1], "a b;$(x)");
+    const auto word = folder.started("gomoku");
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->args, QStringList{"a b;$(x)"});
 }
 
 TEST_F(ProgramTest, MissingProgramIsIgnored)

@@ -1,29 +1,20 @@
 #include "app/Cp1250.h"
 #include "app/Settings.h"
+#include "ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 class SettingsTest : public ::testing::Test
 {
 protected:
-    QTemporaryDir dir;
-    QString path() const { return dir.filePath(QStringLiteral("korimbo.cfg")); }
-    void writeFile(const QByteArray &bytes)
-    {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    ProgramFolder dir;
+    QString path() const { return dir.cfgPath(); }
+    void writeFile(const QByteArray &bytes) { ASSERT_TRUE(dir.writeCfg(bytes)); }
+    QByteArray readFile() const { return dir.readCfg(); }
 };
 
 struct IntegerCase

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "ModalDriver.h"
+
 TEST(AboutBox, ClosesOnEnterEscAndOk)
 {
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape), 0}) {
@@ -98,21 +100,18 @@ TEST(PauseDialog, MinimisingKeepsTheGamePausedAndResumeKindsHold)
 
 TEST(MessageBoxes, HungarianCaptionsAndButtons)
 {
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->windowTitle(), QStringLiteral("Megerősítés"));
-        QStringList texts;
+    ModalDriver player;
+    QStringList texts;
+    player.when<QMessageBox>([&](QMessageBox *box) {
         for (QAbstractButton *b : box->buttons())
             texts << b->text();
-        texts.sort();
-        EXPECT_EQ(texts, (QStringList{"&Igen", "&Nem"}));
         QTest::keyClick(box, Qt::Key_Escape);
-        answered = true;
     });
     EXPECT_FALSE(Msg::confirm(nullptr, QStringLiteral("Biztos?")));
-    EXPECT_TRUE(answered);
+    EXPECT_EQ(player.titles(), QStringList{QStringLiteral("Megerősítés")});
+    EXPECT_EQ(player.messageTexts(), QStringList{QStringLiteral("Biztos?")});
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"&Igen", "&Nem"}));
 }
 
 TEST(Colours, IntegersAreBlueGreenRedAndNegativesAreSystemColours)

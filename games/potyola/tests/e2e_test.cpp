@@ -1,118 +1,82 @@
-// The real program in a program folder of its own, on a virtual X display, driven by keys:
-// a game runs, and leaving it stores the options and the record and starts the main menu.
-#include "app/Settings.h"
+// The real program in a program folder of its own, on a virtual X display, driven by keys: the
+// keys move the falling piece (seen on the screen), and leaving the game stores the options and
+// the record and starts the main menu.
+#include "E2eDesktop.h"
 
-#include <QCoreApplication>
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
-QString binDir()
-{
-    const QByteArray dir = qgetenv("KORIMBO_TEST_BIN_DIR");
-    return dir.isEmpty() ? QCoreApplication::applicationDirPath() + "/../bin" : QString::fromLocal8Bit(dir);
-}
+// The board as the window lays it out: 15 columns and 21 rows of 16-pixel cells at (9, 7) of the
+// client area, which fills the window below the menu bar and is 368 pixels high.
+constexpr int kColumns = 15, kRows = 21, kCell = 16, kClientHeight = 368;
 
-class VirtualDisplay
+// How many cells of the bottom `rows` rows, in columns first..last, show something other than
+// the empty board's black.
+int filledCells(const QImage &shot, int rows, int first, int last)
 {
-public:
-    bool start()
-    {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        if (xvfb.isEmpty())
-            return false;
-        // Xvfb picks a free display and tells its number on the given descriptor (stdout here).
-        m_server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
-        if (!m_server.waitForStarted(5000))
-            return false;
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000 && !m_server.canReadLine())
-            m_server.waitForReadyRead(200);
-        const QByteArray number = m_server.readLine().trimmed();
-        if (number.isEmpty())
-            return false;
-        m_display = ":" + QString::fromLatin1(number);
-        return true;
-    }
-    ~VirtualDisplay()
-    {
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            m_server.waitForFinished(3000);
+    const int top = shot.height() - kClientHeight + 7;
+    int filled = 0;
+    for (int row = kRows - rows + 1; row <= kRows; ++row)
+        for (int column = first; column <= last; ++column) {
+            const QPoint centre(9 + (column - 1) * kCell + kCell / 2, top + (row - 1) * kCell + kCell / 2);
+            filled += shot.pixelColor(centre) != QColor(Qt::black);
         }
-    }
-    const QString &display() const { return m_display; }
-
-private:
-    QProcess m_server;
-    QString m_display;
-};
-
-// Runs xdotool on the display; returns its standard output.
-QString xdotool(const QString &display, const QStringList &args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    p.setProcessEnvironment(env);
-    p.start("xdotool", args);
-    p.waitForFinished(15000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return filled;
 }
 } // namespace
 
-TEST(PotyolaProgram, PlaysAndReturnsToTheMainMenu)
+TEST(PotyolaProgram, KeysMoveThePieceAndLeavingReturnsToTheMainMenu)
 {
-    if (QStandardPaths::findExecutable("xdotool").isEmpty())
-        GTEST_SKIP() << "xdotool is not installed";
-    VirtualDisplay x;
-    if (!x.start())
-        GTEST_SKIP() << "no virtual X display";
-
-    QTemporaryDir folder;
-    const QString bin = binDir();
-    ASSERT_TRUE(QFile::copy(bin + "/potyola", folder.filePath("potyola")));
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/echo_args", folder.filePath("startlap")));
-    Settings cfg(folder.filePath("korimbo.cfg"));
+    E2eDesktop desk;
+    if (const QString why = desk.start(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(desk.install({QStringLiteral("potyola")}));
+    ASSERT_TRUE(desk.installStandIn(QStringLiteral("startlap")));
+    Settings cfg = desk.settings();
     cfg.writeBool("PotyolaOptions", "NextPiece", true);
-    cfg.writeInteger("PotyolaOptions", "Controls", 1);
+    cfg.writeInteger("PotyolaOptions", "Controls", 1); // the number pad: 4 left, 6 right, 0 drop
 
-    QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", x.display());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    game.setProcessEnvironment(env);
-    game.setWorkingDirectory(folder.path());
-    game.start(folder.filePath("potyola"), {});
-    ASSERT_TRUE(game.waitForStarted(10000));
-
-    const QString window = xdotool(x.display(), {"search", "--sync", "--name", "^Korimbo - Potyola$"}).section('\n', 0, 0);
+    const qint64 game = desk.launch(QStringLiteral("potyola"));
+    ASSERT_NE(game, 0);
+    const QString window = desk.waitWindow(QStringLiteral("Korimbo - Potyola"));
     ASSERT_FALSE(window.isEmpty());
-    EXPECT_FALSE(xdotool(x.display(), {"search", "--name", "^Következő elem$"}).isEmpty());
-    xdotool(x.display(), {"windowfocus", "--sync", window});
-    xdotool(x.display(), {"key", "ctrl+n"});
-    xdotool(x.display(), {"type", "--delay", "30", "44440666602222"});
-    xdotool(x.display(), {"key", "alt+x"});
-    ASSERT_TRUE(game.waitForFinished(15000));
-    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_TRUE(desk.windowShown(QStringLiteral("Következő elem")));
 
+    desk.key(window, QStringLiteral("ctrl+n"));
+    const QImage before = desk.grab(window);
+    ASSERT_FALSE(before.isNull());
+    ASSERT_EQ(before.width(), 259);
+    // A new game: the bottom of the board is empty.
+    EXPECT_EQ(filledCells(before, 4, 1, kColumns), 0);
+
+    // Left as far as it goes, then down to the bottom: gravity alone (a row a second) would take
+    // twenty seconds to bring it there, and never to the left wall.
+    desk.type(window, QStringLiteral("44444440"));
+    QImage after;
     QElapsedTimer t;
     t.start();
-    QByteArray started;
-    while (t.elapsed() < 5000) {
-        QFile f(folder.filePath("started-startlap.txt"));
-        if (f.open(QIODevice::ReadOnly) && (started = f.readAll()).count('\n') >= 2)
+    do {
+        after = desk.grab(window);
+        if (!after.isNull() && filledCells(after, 4, 1, 5) > 0)
             break;
-        QThread::msleep(50);
-    }
-    EXPECT_EQ(started, QDir(folder.path()).absolutePath().toUtf8() + "\nnovercheck\n");
+        QThread::msleep(100);
+    } while (t.elapsed() < 5000);
+    ASSERT_FALSE(after.isNull());
+    EXPECT_GT(filledCells(after, 4, 1, 5), 0) << "the dropped piece is not at the bottom left";
+    EXPECT_EQ(filledCells(after, 4, 7, kColumns), 0) << "the piece did not go left";
+
+    desk.key(window, QStringLiteral("alt+x"));
+    int exitCode = -1;
+    ASSERT_TRUE(desk.waitExit(game, 15000, &exitCode));
+    EXPECT_EQ(exitCode, 0);
+
+    EXPECT_EQ(desk.standInRecord(QStringLiteral("startlap")),
+              QDir(desk.path()).absolutePath().toUtf8() + "\nnovercheck\n");
     EXPECT_EQ(cfg.readString("PotyolaOptions", "NextPiece", "?"), "1");
     EXPECT_EQ(cfg.readString("PotyolaOptions", "Controls", "?"), "1");
     EXPECT_EQ(cfg.readRaw("PotyolaRecord", "Score", {}).size(), 32);

@@ -318,17 +318,33 @@ TEST(BoardRobustness, LongRandomGamesStayConsistent)
     engine.setColumns(10);
     engine.setRows(16);
     int pieces = 0, games = 0, lines = 0;
-    engine.OnNewPiece = [&](int p) {
-        ++pieces;
-        ASSERT_GE(p, 0);
-        ASSERT_LT(p, engine.PieceCount());
-    };
     engine.OnLineFull = [&](int n) {
         ASSERT_GE(n, 1);
         ASSERT_LE(n, 5);
         lines += n;
     };
-    engine.OnGameEnd = [&] { ++games; };
+    // A piece can only lie on filled cells where it was spawned: every move and turn lands on
+    // free cells. A spawned piece over an overhang may still come down, so nothing more is
+    // promised about it.
+    bool unmovedSinceSpawn = false;
+    engine.OnNewPiece = [&](int p) {
+        ++pieces;
+        unmovedSinceSpawn = true;
+        ASSERT_GE(p, 0);
+        ASSERT_LT(p, engine.PieceCount());
+    };
+    engine.onPieceMoved = [&](const LavinaEngine::CellList &, const LavinaEngine::CellList &drawn) {
+        unmovedSinceSpawn = false;
+        for (const auto &c : drawn)
+            ASSERT_TRUE(engine.isFree(c.first, c.second)) << c.first << "," << c.second;
+    };
+    // The game ends only for a piece that cannot come down while its box still reaches above
+    // the board.
+    engine.OnGameEnd = [&] {
+        ++games;
+        ASSERT_LE(engine.posY(), 0);
+        ASSERT_FALSE(engine.canMove(0, 1));
+    };
     engine.setPieces({"Stick;clWhite;4;0100010001000100", "Block;clRed;2;1111", "Z;clLime;3;110011000",
                       "T;clFuchsia;3;010111000", "Big;clNavy;5;0010001110111110111000100", "Pair;clGray;2;1010"});
     EXPECT_NO_THROW(engine.NewGame());
@@ -348,11 +364,8 @@ TEST(BoardRobustness, LongRandomGamesStayConsistent)
             ASSERT_GE(c.first, 1);
             ASSERT_LE(c.first, engine.columns());
             ASSERT_LE(c.second, engine.rows());
-            // Only a freshly spawned piece may lie on filled cells, and then its box still
-            // reaches above the board, so its next step ends the game.
             if (c.second >= 1 && engine.cell(c.first, c.second) != 0) {
-                ASSERT_LE(engine.posY(), 0);
-                ASSERT_FALSE(engine.canMove(0, 1));
+                ASSERT_TRUE(unmovedSinceSpawn) << "a moved piece lies on filled cells";
             }
         }
         for (int r = 1; r <= engine.rows(); ++r) {

@@ -1,5 +1,4 @@
 #include "Lavina.h"
-#include "records/ModifyNameForm.h"
 #include "NextPieceForm.h"
 #include "PotyolaMainForm.h"
 #include "PotyolaOptionsForm.h"
@@ -12,52 +11,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
+
+#include "ModalDriver.h"
+#include "ProgramFolder.h"
 #include <memory>
 
 namespace {
-// Answers every modal window that opens while it is alive: records its caption, then lets `act`
-// close it (by default it is rejected).
-class ModalWatch
-{
-public:
-    explicit ModalWatch(std::function<void(QWidget *)> act = {}) : m_act(std::move(act))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w || w == m_last)
-                return;
-            m_last = w;
-            titles << w->windowTitle();
-            if (auto *box = qobject_cast<QMessageBox *>(w))
-                texts << box->text();
-            if (m_act)
-                m_act(w);
-            else if (auto *dialog = qobject_cast<QDialog *>(w))
-                dialog->reject();
-            m_last = nullptr;
-        });
-        m_timer.start(10);
-    }
-    QStringList titles;
-    QStringList texts;
-
-private:
-    std::function<void(QWidget *)> m_act;
-    QTimer m_timer;
-    QWidget *m_last = nullptr;
-};
-
 // A bottom row full but for column 8, with `height` rows of one cell each above it.
 std::string boardWithGap(int fullRows, int looseRows)
 {
@@ -77,20 +42,12 @@ std::string boardWithGap(int fullRows, int looseRows)
 class PotyolaWindow : public ::testing::Test
 {
 protected:
-    QTemporaryDir folder;
+    ProgramFolder folder;
     std::unique_ptr<TPotyolaMain> win;
 
-    void SetUp() override
-    {
-        setProgramFolder(folder.path());
-        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/echo_args", folder.filePath("startlap")));
-    }
-    void TearDown() override
-    {
-        win.reset();
-        setProgramFolder(QString());
-    }
-    Settings settings() { return Settings(folder.filePath("korimbo.cfg")); }
+    void SetUp() override { ASSERT_TRUE(folder.placeStandIn("startlap")); }
+    void TearDown() override { win.reset(); }
+    Settings settings() { return folder.settings(); }
 
     void open()
     {
@@ -134,21 +91,10 @@ protected:
 
     bool mainMenuStarted(QString *args = nullptr)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 5000) {
-            QFile f(folder.filePath("started-startlap.txt"));
-            if (f.open(QIODevice::ReadOnly)) {
-                const QByteArray text = f.readAll();
-                if (text.count('\n') >= 2 || t.elapsed() > 1000) {
-                    if (args)
-                        *args = QString::fromUtf8(text).section('\n', 1);
-                    return true;
-                }
-            }
-            QThread::msleep(20);
-        }
-        return false;
+        const auto start = folder.started("startlap");
+        if (start && args)
+            *args = start->args.join(QLatin1Char('\n'));
+        return start.has_value();
     }
 };
 } // namespace
@@ -262,13 +208,31 @@ TEST_F(PotyolaWindow, StoredSchemeOutsideTheListLeavesEveryKeyDead)
     }
 }
 
+// The window, not the board, decides that keys are dead outside a game: the board here has a
+// falling piece that every key of either scheme would move, but the window has started no game.
 TEST_F(PotyolaWindow, KeysDoNothingWithoutAGame)
 {
     open();
-    QTest::keyClick(win.get(), Qt::Key_Down);
-    QTest::keyClicks(win.get(), "0");
-    EXPECT_FALSE(engine().running());
+    win->PotyolaGame->NewGame();
+    ASSERT_TRUE(engine().running());
+    ASSERT_FALSE(win->gameOn());
+    for (int scheme : {0, 1}) {
+        win->Options->ControlsComboBox->setCurrentIndex(scheme);
+        engine().setBoardText(boardWithGap(0, 0));
+        engine().setFalling(5, 6, 5); // the L, free on every side
+        ASSERT_TRUE(engine().canMove(-1, 0) && engine().canMove(1, 0) && engine().canMove(0, 1));
+        const std::string before = engine().toText();
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+            QTest::keyClick(win.get(), key);
+        QTest::keyClicks(win.get(), "4682");
+        QTest::keyClicks(win.get(), "50");
+        EXPECT_EQ(engine().toText(), before) << scheme;
+        EXPECT_EQ(engine().posX(), 6) << scheme;
+        EXPECT_EQ(engine().posY(), 5) << scheme;
+    }
     EXPECT_FALSE(win->gameOn());
+    EXPECT_EQ(win->total(), 0);
+    EXPECT_FALSE(win->Timer->isActive());
 }
 
 TEST_F(PotyolaWindow, GameEndOffersTheRecordOnlyForAHigherScore)
@@ -289,21 +253,20 @@ TEST_F(PotyolaWindow, GameEndOffersTheRecordOnlyForAHigherScore)
         ASSERT_EQ(win->scoreText(), "00000019");
 
         bool lockedBeforeDialog = true;
-        ModalWatch watch([&](QWidget *w) {
+        ModalDriver player;
+        player.whenTitle(QStringLiteral("Korimbo - Potyola - Új Rekord"), [&](QWidget *w) {
             // The last piece is not locked yet while the dialog asks for the name.
             lockedBeforeDialog = !engine().running();
-            auto *dialog = qobject_cast<TNewRecord *>(w);
-            ASSERT_NE(dialog, nullptr);
-            dialog->enterName()->setText("Bence");
-            dialog->okButton()->click();
+            ModalDriver::type(QStringLiteral("Bence"))(w);
         });
         endGameWithDown();
         EXPECT_FALSE(win->gameOn());
         EXPECT_FALSE(win->Timer->isActive());
         EXPECT_FALSE(win->PauseItem->isEnabled());
-        EXPECT_EQ(!watch.titles.isEmpty(), c.offered) << c.record.toStdString();
+        EXPECT_EQ(!player.seen.isEmpty(), c.offered) << c.record.toStdString();
+        EXPECT_EQ(player.unexpected, 0);
         if (c.offered) {
-            EXPECT_EQ(watch.titles.front(), QStringLiteral("Korimbo - Potyola - Új Rekord"));
+            EXPECT_EQ(player.titles().front(), QStringLiteral("Korimbo - Potyola - Új Rekord"));
             EXPECT_FALSE(lockedBeforeDialog);
             EXPECT_EQ(win->ShowRecord->name(), "Bence");
             EXPECT_EQ(win->ShowRecord->score(), "00000019");
@@ -328,9 +291,9 @@ TEST_F(PotyolaWindow, NewGameAfterAFinishedOneStartsFromZero)
     downUntilLocked();
     ASSERT_EQ(win->total(), 19);
     {
-        ModalWatch watch; // the new-record dialog: cancelled
+        ModalDriver player; // the new-record dialog: closed unanswered
         endGameWithDown();
-        EXPECT_EQ(watch.titles.size(), 1);
+        EXPECT_EQ(player.titles(), QStringList{QStringLiteral("Korimbo - Potyola - Új Rekord")});
     }
     EXPECT_FALSE(win->gameOn());
     EXPECT_EQ(win->ShowRecord->score(), "00000000");
@@ -350,18 +313,19 @@ TEST_F(PotyolaWindow, PauseHoldsGravityAndNeedsARunningGame)
 {
     open();
     {
-        ModalWatch watch;
+        ModalDriver player;
         QTest::keyClick(win.get(), Qt::Key_P);
-        EXPECT_TRUE(watch.titles.isEmpty());
+        EXPECT_TRUE(player.seen.isEmpty());
     }
     newGame();
     bool stoppedWhileShown = false;
-    ModalWatch watch([&](QWidget *w) {
+    ModalDriver player;
+    player.when([](QWidget *) { return true; }, [&](QWidget *w) {
         stoppedWhileShown = !win->Timer->isActive();
-        qobject_cast<QDialog *>(w)->close();
+        w->close();
     });
     win->PauseItem->trigger();
-    EXPECT_EQ(watch.titles, QStringList{QStringLiteral("Korimbo - Potyola - Megállítás")});
+    EXPECT_EQ(player.titles(), QStringList{QStringLiteral("Korimbo - Potyola - Megállítás")});
     EXPECT_TRUE(stoppedWhileShown);
     EXPECT_TRUE(win->Timer->isActive());
 }
@@ -399,12 +363,13 @@ TEST_F(PotyolaWindow, NextPieceWindowFollowsTheOption)
     win->NextPiece->close();
     bool checkedInDialog = true;
     {
-        ModalWatch watch([&](QWidget *w) {
+        ModalDriver player;
+        player.when([](QWidget *) { return true; }, [&](QWidget *w) {
             checkedInDialog = win->Options->CheckBoxNextPiece->isChecked();
-            qobject_cast<QDialog *>(w)->accept();
+            ModalDriver::accept()(w);
         });
         win->OptionsItem->trigger();
-        EXPECT_EQ(watch.titles, QStringList{QStringLiteral("Korimbo - Potyola - Opciók")});
+        EXPECT_EQ(player.titles(), QStringList{QStringLiteral("Korimbo - Potyola - Opciók")});
     }
     EXPECT_FALSE(checkedInDialog);
     // Checking the box brings it back at once.
@@ -434,7 +399,7 @@ TEST_F(PotyolaWindow, ClosingStoresOptionsAndRecordAndReturnsToTheMainMenu)
     EXPECT_EQ(args.trimmed(), "novercheck");
 
     // The next start reads them back.
-    QFile::remove(folder.filePath("started-startlap.txt"));
+    folder.forgetStart("startlap");
     open();
     EXPECT_EQ(win->Options->ControlsComboBox->currentIndex(), 1);
     EXPECT_EQ(win->ShowRecord->name(), QStringLiteral("Éva"));
@@ -455,10 +420,10 @@ TEST_F(PotyolaWindow, PieceErrorIsShownAndTheGameStaysIdle)
 {
     open();
     win->PotyolaGame->setPieces({"Bare;clRed;2;0000"});
-    ModalWatch watch;
+    ModalDriver player;
     win->NewGameItem->trigger();
-    EXPECT_EQ(watch.titles, QStringList{QStringLiteral("Hiba")});
-    EXPECT_EQ(watch.texts, QStringList{QStringLiteral("Piece 0 defines an empty matrix: \"0000\".")});
+    EXPECT_EQ(player.titles(), QStringList{QStringLiteral("Hiba")});
+    EXPECT_EQ(player.messageTexts(), QStringList{QStringLiteral("Piece 0 defines an empty matrix: \"0000\".")});
     EXPECT_FALSE(win->gameOn());
     EXPECT_FALSE(win->Timer->isActive());
     EXPECT_FALSE(win->PauseItem->isEnabled());
