@@ -17,6 +17,7 @@ public:
     // The timers the dialog stops while it is shown.
     void setTimers(const QList<QTimer *> &timers);
     QPushButton *resumeButton() const { return m_resume; }
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -26,4 +27,5 @@ private:
     QList<QPointer<QTimer>> m_timers;
     QList<QPointer<QTimer>> m_stopped;
     QPushButton *m_resume;
+    bool m_sized = false;
 };
