@@ -156,8 +156,12 @@ void TGameWindow::closeDown()
     // A window closed before it was ever shown read nothing, so it may overwrite nothing.
     if (!m_started)
         return;
-    writeOptions(m_settings);
-    if (m_record)
-        m_record->store(m_settings);
+    {
+        // However many keys the game and its record write, a refused file is reported once.
+        SettingsReportScope oneReport;
+        writeOptions(m_settings);
+        if (m_record)
+            m_record->store(m_settings);
+    }
     StartSibling(QStringLiteral("startlap.exe"), QString::fromLatin1(kWordNoVersionCheck));
 }

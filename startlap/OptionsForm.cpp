@@ -209,6 +209,8 @@ void TOptions::load(bool musicAvailable)
 
 void TOptions::save()
 {
+    // One close is one action: a file that refuses the keys is reported once, not once per key.
+    SettingsReportScope report;
     m_settings.writeBool(kMain, QStringLiteral("FirstRun"), false);
     m_settings.writeBool(kMain, QStringLiteral("Splash"), altSplashScreen->isChecked());
     m_settings.writeBool(kMain, QStringLiteral("Music"), altCheckBoxMusic->isChecked());

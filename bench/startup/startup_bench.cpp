@@ -1,13 +1,16 @@
 // Measures how long programs take from their start until their main window is mapped on the X
 // display, over several interleaved runs, and prints medians and their ratios.
 //
-//   startup_bench <program folder> <minimal window program> [runs]
+//   startup_bench <program folder> <minimal window program> [runs] [program list]
 //
-// Four programs are timed in turn: the minimal Qt window, the minimal main window with a menu bar,
-// korimbo with the splash switched off (timed until the main menu's window appears, since korimbo
-// itself shows nothing then: two program starts in a row), and startlap. Each run uses a fresh
-// copy of the settings with the splash, music and first run off. Ratios are given against both
-// yardsticks.
+// Timed side by side in every run, in an order that turns from run to run so that whatever the
+// machine does meanwhile hits all of them alike: the minimal Qt window, the minimal main window
+// with a menu bar, and every program of the pack: those named one a line in the program list, or
+// without a list every executable file of the program folder. A program counts as started when a
+// window of its own process is mapped; korimbo with the splash switched off shows nothing itself
+// and is timed until the main menu it starts appears (two program starts in a row). Each run uses
+// a fresh copy of the settings with the splash, music and first run off. Ratios are given against
+// the minimal window and against startlap, the yardstick of the games.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -73,8 +76,9 @@ std::optional<pid_t> windowPid(const Display &d, xcb_window_t w)
     return pid;
 }
 
-// Starts the program and returns the milliseconds until a window with the given title is mapped,
-// then ends every process that took part.
+// Starts the program and returns the milliseconds until its window is mapped: a window with the
+// given title, or without a title a window of the started process itself. Then ends every process
+// that took part.
 std::optional<double> timeStart(Display &d, const std::string &program, const std::string &argument,
                                 const std::string &title, const fs::path &folder)
 {
@@ -102,9 +106,10 @@ std::optional<double> timeStart(Display &d, const std::string &program, const st
         if ((e->response_type & 0x7F) == XCB_MAP_NOTIFY) {
             const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(e);
             const auto mapped = Clock::now();
-            if (windowTitle(d, map->window) == title) {
+            const auto pid = windowPid(d, map->window);
+            if (title.empty() ? pid == child : windowTitle(d, map->window) == title) {
                 result = std::chrono::duration<double, std::milli>(mapped - started).count();
-                if (auto pid = windowPid(d, map->window); pid && *pid != child)
+                if (pid && *pid != child)
                     kill(*pid, SIGTERM);
             }
         }
@@ -123,17 +128,55 @@ double median(std::vector<double> v)
     return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The programs to time: the names in the list file, or every executable file of the folder.
+std::vector<std::string> programsToTime(const fs::path &bin, const char *listFile)
+{
+    std::vector<std::string> names;
+    if (listFile) {
+        std::ifstream list(listFile);
+        for (std::string line; std::getline(list, line);)
+            if (!line.empty() && fs::is_regular_file(bin / line))
+                names.push_back(line);
+    } else {
+        for (const auto &entry : fs::directory_iterator(bin)) {
+            const fs::path &p = entry.path();
+            if (entry.is_regular_file() && p.extension() != ".so" && access(p.c_str(), X_OK) == 0)
+                names.push_back(p.filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+// A private copy of the program folder (programs, modules, data), without the player's settings.
+void copyProgramFolder(const fs::path &from, const fs::path &to)
+{
+    fs::create_directories(to);
+    for (const auto &entry : fs::directory_iterator(from)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "korimbo.cfg" || name.ends_with(".lock"))
+            continue;
+        fs::copy(entry.path(), to / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_bench <program folder> <minimal window program> [runs]\n");
+        std::fprintf(stderr, "usage: startup_bench <program folder> <minimal window program> [runs] [program list]\n");
         return 2;
     }
     const fs::path bin = fs::absolute(argv[1]);
     const std::string minimal = fs::absolute(argv[2]).string();
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
+    const std::vector<std::string> programs = programsToTime(bin, argc > 4 ? argv[4] : nullptr);
+    if (std::find(programs.begin(), programs.end(), "startlap") == programs.end()) {
+        std::fprintf(stderr, "startup_bench: no startlap in %s\n", bin.c_str());
+        return 1;
+    }
 
     Display d;
     int screen = 0;
@@ -151,31 +194,41 @@ int main(int argc, char **argv)
 
     // A private program folder with quiet settings.
     const fs::path folder = fs::temp_directory_path() / ("korimbo-startup-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    for (const char *p : {"korimbo", "startlap"})
-        fs::copy_file(bin / p, folder / p, fs::copy_options::overwrite_existing);
+    copyProgramFolder(bin, folder);
 
     struct Subject
     {
-        const char *label;
+        std::string label;
         std::string program;
         std::string argument;
-        std::string title;
+        std::string title; // empty: the started process's own window
+        bool game = false;  // held to the target against startlap
         std::vector<double> ms;
     };
     std::vector<Subject> subjects = {
-        {"minimal Qt window", minimal, "", "Minimal window", {}},
-        {"minimal main window with menu bar", minimal, "--menu", "Minimal main window", {}},
-        {"korimbo (splash off) to main menu", (folder / "korimbo").string(), "", "Korimbo - Főmenü", {}},
-        {"startlap", (folder / "startlap").string(), "", "Korimbo - Főmenü", {}},
+        {"minimal Qt window", minimal, "", "Minimal window", false, {}},
+        {"minimal main window with menu bar", minimal, "--menu", "Minimal main window", false, {}},
     };
+    std::size_t startlapIndex = 0;
+    for (const std::string &name : programs) {
+        if (name == "korimbo") {
+            subjects.push_back({"korimbo (splash off) to main menu", (folder / name).string(), "", "Korimbo - Főmenü",
+                                false, {}});
+        } else {
+            if (name == "startlap")
+                startlapIndex = subjects.size();
+            subjects.push_back({name, (folder / name).string(), "", "", name != "startlap", {}});
+        }
+    }
+
     for (int run = -1; run < runs; ++run) { // run -1 warms the caches and is not counted
-        for (Subject &s : subjects) {
+        for (std::size_t i = 0; i < subjects.size(); ++i) {
+            Subject &s = subjects[(i + std::size_t(run + 1)) % subjects.size()];
             std::ofstream(folder / "korimbo.cfg", std::ios::trunc)
                 << "[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\nMusic=0\r\n";
             const auto ms = timeStart(d, s.program, s.argument, s.title, folder);
             if (!ms) {
-                std::fprintf(stderr, "startup_bench: %s showed no window\n", s.label);
+                std::fprintf(stderr, "startup_bench: %s showed no window\n", s.label.c_str());
                 fs::remove_all(folder);
                 return 1;
             }
@@ -186,14 +239,20 @@ int main(int argc, char **argv)
     fs::remove_all(folder);
 
     const double base = median(subjects[0].ms);
-    const double withMenu = median(subjects[1].ms);
-    std::printf("%-36s %9s %8s %8s %9s %9s\n", "program", "median ms", "min ms", "max ms", "/minimal", "/menu");
+    const double yardstick = median(subjects[startlapIndex].ms);
+    constexpr double kTarget = 1.10;
+    bool allWithin = true;
+    std::printf("%-36s %9s %8s %8s %9s %10s\n", "program", "median ms", "min ms", "max ms", "/minimal", "/startlap");
     for (const Subject &s : subjects) {
         const auto [mn, mx] = std::minmax_element(s.ms.begin(), s.ms.end());
-        std::printf("%-36s %9.1f %8.1f %8.1f %9.2f %9.2f\n", s.label, median(s.ms), *mn, *mx, median(s.ms) / base,
-                    median(s.ms) / withMenu);
+        const double m = median(s.ms);
+        const bool within = m <= kTarget * yardstick;
+        if (s.game && !within)
+            allWithin = false;
+        std::printf("%-36s %9.1f %8.1f %8.1f %9.2f %10.2f%s\n", s.label.c_str(), m, *mn, *mx, m / base, m / yardstick,
+                    s.game ? (within ? "  ok" : "  OVER") : "");
     }
-    std::printf("korimbo's own share of the hand-over: %.1f ms\n", median(subjects[2].ms) - median(subjects[3].ms));
-    std::printf("target: within 1.30 x the minimal window (%d runs each, medians)\n", runs);
+    std::printf("target: every game within %.2f x startlap (%d interleaved runs each, medians): %s\n", kTarget, runs,
+                allWithin ? "met" : "NOT met");
     return 0;
 }

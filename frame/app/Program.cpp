@@ -5,6 +5,18 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#if defined(Q_OS_WIN)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <vector>
+#elif defined(Q_OS_MACOS)
+#include <QByteArray>
+#include <QFile>
+#include <mach-o/dyld.h>
+#endif
+
 namespace {
 QString &folderOverride()
 {
@@ -18,6 +30,36 @@ QString withSeparator(QString folder)
         folder += QLatin1Char('/');
     return folder;
 }
+
+// The running executable's own file, asked of the system; empty when it cannot tell.
+QString executablePath()
+{
+#if defined(Q_OS_LINUX)
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+#elif defined(Q_OS_WIN)
+    // The path may be longer than MAX_PATH; a full buffer means it was cut short.
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (int tries = 0; tries < 8; ++tries) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
+        if (length == 0)
+            return QString();
+        if (length < buffer.size())
+            return QDir::fromNativeSeparators(QString::fromWCharArray(buffer.data(), int(length)));
+        buffer.resize(buffer.size() * 2);
+    }
+    return QString();
+#elif defined(Q_OS_MACOS)
+    uint32_t size = 0;
+    _NSGetExecutablePath(nullptr, &size);
+    QByteArray buffer(qsizetype(size) + 1, '\0');
+    size = uint32_t(buffer.size());
+    if (_NSGetExecutablePath(buffer.data(), &size) != 0)
+        return QString();
+    return QFileInfo(QFile::decodeName(buffer.constData())).canonicalFilePath();
+#else
+    return QString();
+#endif
+}
 } // namespace
 
 QString programFolder()
@@ -27,12 +69,12 @@ QString programFolder()
     if (QCoreApplication::instance())
         return withSeparator(QCoreApplication::applicationDirPath());
     // Before the application object exists (the launcher decides whether to show anything at all
-    // before it connects to the display).
-#if defined(Q_OS_LINUX)
-    return withSeparator(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
-#else
+    // before it connects to the display): the folder of the executable itself, as the system
+    // reports it, never the folder the program was started from.
+    const QString executable = executablePath();
+    if (!executable.isEmpty())
+        return withSeparator(QFileInfo(executable).absolutePath());
     return withSeparator(QDir::currentPath());
-#endif
 }
 
 void setProgramFolder(const QString &folder)

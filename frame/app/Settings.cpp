@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <optional>
@@ -20,6 +21,30 @@ Settings::ErrorReporter &reporter()
 {
     static Settings::ErrorReporter r = [](const QString &message) { qWarning().noquote() << message; };
     return r;
+}
+
+// The report scopes open on this thread, and what they have collected so far.
+struct PendingReports
+{
+    int depth = 0;
+    QStringList messages;
+};
+
+PendingReports &pending()
+{
+    thread_local PendingReports p;
+    return p;
+}
+
+void report(const QString &message)
+{
+    PendingReports &p = pending();
+    if (p.depth > 0) {
+        if (!p.messages.contains(message))
+            p.messages << message;
+        return;
+    }
+    reporter()(message);
 }
 
 QByteArray trimmed(const QByteArray &s)
@@ -66,12 +91,19 @@ bool splitKey(const QByteArray &line, QByteArray &key, QByteArray &value)
     return true;
 }
 
-QList<QByteArray> readLines(const QString &path)
+// The file's lines; a missing file has none. Nothing when the file is there but cannot be read:
+// a reader then falls back to its defaults, and a writer must not take it for an empty file.
+std::optional<QList<QByteArray>> readFileLines(const QString &path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(path))
+            return QList<QByteArray>();
+        return std::nullopt;
+    }
     QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
     if (all.startsWith("\xEF\xBB\xBF"))
         all.remove(0, 3);
     QList<QByteArray> lines = all.split('\n');
@@ -81,6 +113,11 @@ QList<QByteArray> readLines(const QString &path)
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+QList<QByteArray> readLines(const QString &path)
+{
+    return readFileLines(path).value_or(QList<QByteArray>());
 }
 
 struct SectionRange
@@ -305,28 +342,60 @@ bool Settings::eraseSection(const QString &section)
     });
 }
 
+bool Settings::refuse(const QString &message)
+{
+    report(message.arg(m_path));
+    return false;
+}
+
 bool Settings::update(const std::function<bool(QList<QByteArray> &lines)> &change)
 {
-    // Serialise read-modify-write cycles between processes; a lock left by a crashed program
-    // is taken over once it is stale.
+    // Serialise read-modify-write cycles between processes. A lock left by a program that has
+    // ended (killed, crashed) is taken over at once; a lock older than the stale time is taken
+    // over too, since no write holds it that long. A lock still held after the wait refuses the
+    // write: writing without it could lose the other program's keys.
     QLockFile lock(m_path + QStringLiteral(".lock"));
     lock.setStaleLockTime(5000);
-    const bool locked = lock.tryLock(3000);
+    if (!lock.tryLock(3000)) {
+        if (lock.error() == QLockFile::LockFailedError)
+            return refuse(QStringLiteral("Nem sikerült írni a beállításokat tartalmazó fájlt, mert egy másik "
+                                         "program éppen használja: %1"));
+        return refuse(QStringLiteral("Nem sikerült írni a beállításokat tartalmazó fájlt: %1"));
+    }
 
-    QList<QByteArray> lines = readLines(m_path);
-    if (!change(lines))
+    // An existing file that cannot be read is never taken for an empty one: writing then would
+    // replace every record and option in it with the one key.
+    std::optional<QList<QByteArray>> lines = readFileLines(m_path);
+    if (!lines)
+        return refuse(QStringLiteral("Nem sikerült olvasni a beállításokat tartalmazó fájlt, ezért nem "
+                                     "írható: %1"));
+    if (!change(*lines))
         return true; // nothing to change: the file stays as it is
 
     QByteArray out;
-    for (const QByteArray &l : lines) {
+    for (const QByteArray &l : *lines) {
         out += l;
         out += "\r\n";
     }
     QSaveFile file(m_path);
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(out) == out.size() && file.commit();
-    if (locked)
-        lock.unlock();
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(out) == out.size() && file.commit();
+    lock.unlock();
     if (!ok)
-        reporter()(QStringLiteral("Nem sikerült írni a beállításokat tartalmazó fájlt: %1").arg(m_path));
-    return ok;
+        return refuse(QStringLiteral("Nem sikerült írni a beállításokat tartalmazó fájlt: %1"));
+    return true;
+}
+
+SettingsReportScope::SettingsReportScope()
+{
+    ++pending().depth;
+}
+
+SettingsReportScope::~SettingsReportScope()
+{
+    PendingReports &p = pending();
+    if (--p.depth > 0 || p.messages.isEmpty())
+        return;
+    const QString message = p.messages.join(QLatin1Char('\n'));
+    p.messages.clear();
+    reporter()(message);
 }

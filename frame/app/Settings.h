@@ -51,7 +51,10 @@ public:
     bool eraseSection(const QString &section);
 
     // The one place a refused write is reported. Programs install a message box; the default
-    // prints a warning.
+    // prints a warning. A write is refused, the file left exactly as it was, when the file exists
+    // but cannot be read (only a missing file counts as empty), when the lock cannot be taken in
+    // time (a lock left by a program that has ended is taken over), and when the new contents
+    // cannot be written.
     using ErrorReporter = std::function<void(const QString &message)>;
     static void setErrorReporter(ErrorReporter reporter);
 
@@ -59,7 +62,19 @@ public:
     static bool parseInteger(const QByteArray &text, int &value);
 
 private:
+    bool refuse(const QString &message);
     bool update(const std::function<bool(QList<QByteArray> &lines)> &change);
 
     QString m_path;
+};
+
+// While one of these lives, refused writes are collected and reported once, when the
+// outermost one ends (one message per action, however many keys it writes).
+class SettingsReportScope
+{
+public:
+    SettingsReportScope();
+    ~SettingsReportScope();
+    SettingsReportScope(const SettingsReportScope &) = delete;
+    SettingsReportScope &operator=(const SettingsReportScope &) = delete;
 };

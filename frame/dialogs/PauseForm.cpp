@@ -27,7 +27,6 @@ TPause::TPause(const QString &gameCaption, QWidget *parent) : QDialog(parent)
     m_resume->setMinimumHeight(25);
     connect(m_resume, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(m_resume);
-    setFixedSize(qMax(321, sizeHint().width()), sizeHint().height());
 }
 
 void TPause::addTimer(QTimer *timer, Resume resume)
@@ -55,6 +54,13 @@ void TPause::showEvent(QShowEvent *event)
 // minimised window without it).
 void TPause::setVisible(bool visible)
 {
+    // The size is fixed when the dialog first appears, not when it is built: measuring the big
+    // text loads a font of its own, and every game builds its Pause dialog before its window is
+    // shown.
+    if (visible && !m_sized) {
+        m_sized = true;
+        setFixedSize(qMax(321, sizeHint().width()), sizeHint().height());
+    }
     QDialog::setVisible(visible);
     if (!visible && m_paused)
         resume();

@@ -50,4 +50,5 @@ private:
     QList<Entry> m_timers;
     QPushButton *m_resume;
     bool m_paused = false;
+    bool m_sized = false;
 };

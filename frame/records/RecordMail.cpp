@@ -3,18 +3,20 @@
 #include "app/Cp1250.h"
 #include "app/Settings.h"
 
+#include "records/mail/MailSender.h"
+
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
+#include <QLibrary>
 #include <QMetaObject>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSysInfo>
 
-#include <curl/curl.h>
-
-#include <memory>
-#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -49,23 +51,63 @@ QByteArray encodedWord(const QString &text)
     return "=?windows-1250?B?" + Cp1250::encode(text).toBase64() + "?=";
 }
 
-void initCurl()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct CurlDeleter
-{
-    void operator()(CURL *c) const { curl_easy_cleanup(c); }
-    void operator()(curl_mime *m) const { curl_mime_free(m); }
-    void operator()(curl_slist *l) const { curl_slist_free_all(l); }
-};
-
 void fail(QString *error, const QString &text)
 {
     if (error)
         *error = text;
+}
+
+// The sending module beside the program, loaded when a record is first mailed and kept loaded
+// from then on. A module that is missing or lacks its functions makes every send fail; a later
+// send tries again, in case it has been put back.
+struct MailModule
+{
+    KorimboMailInit init = nullptr;
+    KorimboMailSend send = nullptr;
+};
+
+QMutex &moduleMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString &modulePathOverride()
+{
+    static QString path;
+    return path;
+}
+
+MailModule &loadedModule()
+{
+    static MailModule module;
+    return module;
+}
+
+MailModule mailModule(QString *error)
+{
+    QMutexLocker locker(&moduleMutex());
+    MailModule &module = loadedModule();
+    if (module.send)
+        return module;
+    const QString path = modulePathOverride().isEmpty()
+                             ? QCoreApplication::applicationDirPath() + QStringLiteral("/korimbo_mail")
+                             : modulePathOverride();
+    QLibrary lib(path);
+    if (!lib.load()) {
+        fail(error, lib.errorString());
+        return {};
+    }
+    const auto init = reinterpret_cast<KorimboMailInit>(lib.resolve(kKorimboMailInitSymbol));
+    const auto send = reinterpret_cast<KorimboMailSend>(lib.resolve(kKorimboMailSendSymbol));
+    if (!init || !send) {
+        fail(error, QStringLiteral("%1 is not the record mail module").arg(path));
+        lib.unload();
+        return {};
+    }
+    init();
+    module = MailModule{init, send};
+    return module;
 }
 
 // The local name given in EHLO.
@@ -120,13 +162,9 @@ bool sendRecordMailBlocking(const RecordMailServer &server, const RecordMailMess
     const QByteArray pictureBytes = picture.readAll();
     picture.close();
 
-    initCurl();
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) {
-        fail(error, QStringLiteral("curl_easy_init failed"));
+    const MailModule module = mailModule(error);
+    if (!module.send)
         return false;
-    }
-    CURL *c = curl.get();
 
     QByteArray body;
     for (qsizetype i = 0; i < message.bodyLines.size(); ++i) {
@@ -138,51 +176,48 @@ bool sendRecordMailBlocking(const RecordMailServer &server, const RecordMailMess
     const QByteArray url = "smtp://" + server.host.toLatin1() + ':' + QByteArray::number(server.port) + '/'
                            + greetingName();
     const QByteArray from = '<' + server.mailbox.toLatin1() + '>';
-    std::unique_ptr<curl_slist, CurlDeleter> recipients(curl_slist_append(nullptr, from.constData()));
-    curl_slist *h = nullptr;
-    for (const QByteArray &line :
-         {QByteArray("Date: ") + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1(),
-          QByteArray("From: ") + from, QByteArray("To: ") + from,
-          QByteArray("Subject: ") + encodedWord(message.subject), QByteArray("X-Priority: 3 (Normal)")})
-        h = curl_slist_append(h, line.constData());
-    std::unique_ptr<curl_slist, CurlDeleter> headers(h);
-
-    std::unique_ptr<curl_mime, CurlDeleter> mime(curl_mime_init(c));
-    curl_mimepart *text = curl_mime_addpart(mime.get());
-    curl_mime_data(text, body.constData(), size_t(body.size()));
-    curl_mime_type(text, "text/html; charset=windows-1250");
-    curl_mime_encoder(text, "quoted-printable");
-    curl_mimepart *attachment = curl_mime_addpart(mime.get());
-    curl_mime_data(attachment, pictureBytes.constData(), size_t(pictureBytes.size()));
+    const QByteArray headerLines[] = {
+        QByteArray("Date: ") + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1(),
+        QByteArray("From: ") + from, QByteArray("To: ") + from,
+        QByteArray("Subject: ") + encodedWord(message.subject), QByteArray("X-Priority: 3 (Normal)")};
+    std::vector<const char *> headers;
+    for (const QByteArray &line : headerLines)
+        headers.push_back(line.constData());
     const QByteArray fileName = message.attachmentName.toLatin1();
-    curl_mime_filename(attachment, fileName.constData());
-    curl_mime_type(attachment, "image/jpeg");
-    curl_mime_encoder(attachment, "base64");
 
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(timeout.count()));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeout.count()));
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+    KorimboMailRequest request{};
+    request.url = url.constData();
+    request.mailbox = from.constData();
+    request.headers = headers.data();
+    request.headerCount = headers.size();
+    request.body = body.constData();
+    request.bodySize = std::size_t(body.size());
+    request.attachment = pictureBytes.constData();
+    request.attachmentSize = std::size_t(pictureBytes.size());
+    request.attachmentName = fileName.constData();
+    request.timeoutMs = long(timeout.count());
 
-    const CURLcode result = curl_easy_perform(c);
-    if (result != CURLE_OK) {
-        fail(error, QString::fromLatin1(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result)));
+    char reason[512] = {};
+    if (module.send(&request, reason, sizeof reason) != 0) {
+        fail(error, QString::fromLatin1(reason));
         return false;
     }
     return true;
 }
 
+void setRecordMailModule(const QString &path)
+{
+    QMutexLocker locker(&moduleMutex());
+    modulePathOverride() = path;
+    loadedModule() = MailModule();
+}
+
 bool sendRecordMail(const RecordMailServer &server, const RecordMailMessage &message,
                     std::chrono::milliseconds timeout, QString *error)
 {
-    initCurl();
+    // The module is loaded (and the client set up) here, before the worker thread exists.
+    if (!mailModule(error).send)
+        return false;
     QEventLoop loop;
     bool sent = false;
     QString reason;

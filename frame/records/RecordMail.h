@@ -45,6 +45,11 @@ inline constexpr std::chrono::milliseconds kRecordMailTimeout{20000};
 bool sendRecordMailBlocking(const RecordMailServer &server, const RecordMailMessage &message,
                             std::chrono::milliseconds timeout = kRecordMailTimeout, QString *error = nullptr);
 
+// The sending itself lives in the module korimbo_mail beside the program, loaded on the first send;
+// without it (or with a file that is not it) every send fails. Tests point the loader at another
+// file with setRecordMailModule; an empty path restores the one beside the program.
+void setRecordMailModule(const QString &path);
+
 // The same send on a worker thread while the calling (GUI) thread waits in a local event loop,
 // so windows keep repainting. The caller blocks its own input for the duration.
 bool sendRecordMail(const RecordMailServer &server, const RecordMailMessage &message,

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -192,4 +194,21 @@ TEST_F(StartlapTest, ClosingWritesEveryKeyAndTheLastPageComesBack)
     EXPECT_EQ(again.options()->currentPage(), 12);
     EXPECT_EQ(again.options()->Select->currentRow(), 13);
     again.options()->accept();
+}
+
+TEST_F(StartlapTest, ClosingTheOptionsOnAFileThatRefusesWritesReportsOnce)
+{
+    TStartlapMain w;
+    showAndStart(w);
+    // A folder where the settings file should be: no key can be written to it.
+    ASSERT_TRUE(QDir(folder.path()).mkdir("korimbo.cfg"));
+    QStringList reported;
+    Settings::setErrorReporter([&](const QString &m) { reported << m; });
+    TOptions *options = w.options();
+    options->open();
+    options->close(); // the close box writes all seven keys
+    Settings::setErrorReporter([](const QString &) {});
+    EXPECT_FALSE(options->isVisible());
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported[0].contains(folder.filePath("korimbo.cfg")));
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +209,21 @@ TEST_F(GameWindowBase, CloseSequenceRunsOnce)
     EXPECT_EQ(settings().readInteger("ProbaOptions", "Speed", 0), 4);
     EXPECT_EQ(settings().readString("ProbaRecord", "Name", ""), QStringLiteral("Jelenleg nincs eredmény!"));
     EXPECT_TRUE(settings().valueExists("ProbaRecord", "Score"));
+}
+
+// A settings file that refuses writes costs the player one message at the close, not one per
+// key; the main menu is still started.
+TEST_F(GameWindowBase, RefusedCloseWritesAreReportedOnce)
+{
+    open();
+    ASSERT_TRUE(QFile::remove(folder.cfgPath()) || !QFile::exists(folder.cfgPath()));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("korimbo.cfg")); // a folder where the file should be
+    QStringList reports;
+    Settings::setErrorReporter([&](const QString &m) { reports << m; });
+    win->close();
+    Settings::setErrorReporter([](const QString &) {});
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_TRUE(folder.started("startlap"));
 }
 
 // A window closed before it was ever shown read nothing, so it writes nothing and starts nothing.

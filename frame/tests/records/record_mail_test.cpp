@@ -41,6 +41,8 @@ protected:
     {
         ASSERT_TRUE(m_folder.isValid());
         m_temp = m_folder.redirectTempFolder();
+        // The sending module lies in the program folder of the build, not beside the test.
+        setRecordMailModule(QStringLiteral(KORIMBO_MAIL_MODULE));
     }
     void TearDown() override
     {
@@ -158,6 +160,37 @@ TEST_F(RecordMail, NoServerListeningIsReportedAndLeavesNoPicture)
     EXPECT_EQ(player.messages()[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(tempFolderEmpty());
     EXPECT_EQ(record.name(), QStringLiteral("Anna"));
+}
+
+TEST_F(RecordMail, MissingOrWrongSendingModuleIsReported)
+{
+    // A server that would take the mail, so only the module can make the send fail.
+    const quint16 port = freePort();
+    const QString maildir = m_folder.filePath(QStringLiteral("maildir"));
+    ASSERT_TRUE(startServer(port, maildir));
+    pointAt(port);
+    // No file at all, and a module that is not the mail sender (it lacks the functions).
+    for (const QString &module :
+         {m_folder.filePath(QStringLiteral("korimbo_mail")), QStringLiteral(KORIMBO_MUSIC_MODULE)}) {
+        setRecordMailModule(module);
+        TShowRecord record(sampleRecordConfig());
+        record.setRecord(0, QStringLiteral("Anna"), QStringLiteral("00000150"));
+        ModalDriver player;
+        QTest::mouseClick(record.sendButton(), Qt::LeftButton);
+        EXPECT_EQ(player.messageTexts(), QStringList{QStringLiteral("Hiba történt a levél elküldésekor!")})
+            << module.toStdString();
+        EXPECT_TRUE(tempFolderEmpty());
+    }
+    QTest::qWait(200);
+    EXPECT_TRUE(QDir(maildir + QStringLiteral("/new")).isEmpty());
+
+    // Put back, the module is loaded by the next send.
+    setRecordMailModule(QStringLiteral(KORIMBO_MAIL_MODULE));
+    TShowRecord record(sampleRecordConfig());
+    record.setRecord(0, QStringLiteral("Anna"), QStringLiteral("00000150"));
+    ModalDriver player;
+    QTest::mouseClick(record.sendButton(), Qt::LeftButton);
+    EXPECT_TRUE(player.messages().isEmpty()) << player.messageTexts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(RecordMail, SilentServerGivesUpAtTheBound)

@@ -4,8 +4,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 class SettingsTest : public ::testing::Test
@@ -128,4 +134,138 @@ TEST_F(SettingsTest, RefusedWriteIsReportedAndReturnsFalse)
     EXPECT_FALSE(s.writeInteger("MainOptions", "Splash", 1));
     EXPECT_TRUE(reported.contains("missing-folder"));
     Settings::setErrorReporter([](const QString &) {});
+}
+
+namespace {
+const QByteArray kFullFile = "[MainOptions]\r\nSplash=1\r\nMusic=1\r\n\r\n[PotyolaRecord]\r\nName=Anna\r\nScore=xyz\r\n";
+
+// Collects what the settings report while it lives.
+struct Reports
+{
+    QStringList messages;
+    Reports()
+    {
+        Settings::setErrorReporter([this](const QString &m) { messages << m; });
+    }
+    ~Reports() { Settings::setErrorReporter([](const QString &) {}); }
+};
+
+// Root reads and writes every file whatever its permission bits, so under root the writes of a
+// test run as an ordinary user who owns the file, as a player would.
+class AsFileOwner
+{
+public:
+    AsFileOwner(const QString &folder, const QString &file)
+    {
+        if (geteuid() != 0)
+            return;
+        constexpr uid_t kNobody = 65534;
+        ::chmod(QFile::encodeName(folder).constData(), 0777);
+        if (::chown(QFile::encodeName(file).constData(), kNobody, kNobody) == 0 && ::seteuid(kNobody) == 0)
+            m_switched = true;
+    }
+    ~AsFileOwner()
+    {
+        if (m_switched && ::seteuid(0) != 0)
+            std::abort();
+    }
+    AsFileOwner(const AsFileOwner &) = delete;
+    AsFileOwner &operator=(const AsFileOwner &) = delete;
+
+private:
+    bool m_switched = false;
+};
+} // namespace
+
+TEST_F(SettingsTest, ExistingFileThatCannotBeReadIsLeftAsItWas)
+{
+    // Write-only and no access at all: in both the file's keys cannot be seen, so no write may
+    // take it for an empty file and replace it.
+    for (const mode_t mode : {mode_t(0200), mode_t(0000)}) {
+        writeFile(kFullFile);
+        ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), mode), 0);
+        Reports reports;
+        bool written = true;
+        int splash = -1;
+        {
+            AsFileOwner owner(dir.path(), path());
+            Settings s(path());
+            splash = s.readInteger("MainOptions", "Splash", 7);
+            written = s.writeInteger("MainOptions", "LastPage", 3);
+        }
+        EXPECT_EQ(splash, 7) << "mode " << mode; // what cannot be read gives the default
+        EXPECT_FALSE(written) << "mode " << mode;
+        ASSERT_EQ(reports.messages.size(), 1) << "mode " << mode;
+        EXPECT_TRUE(reports.messages[0].contains(path()));
+        ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0600), 0);
+        EXPECT_EQ(readFile(), kFullFile) << "mode " << mode;
+        EXPECT_FALSE(QFile::exists(path() + ".lock"));
+    }
+}
+
+TEST_F(SettingsTest, LockHeldByARunningProgramRefusesTheWrite)
+{
+    writeFile(kFullFile);
+    QLockFile other(path() + ".lock");
+    ASSERT_TRUE(other.tryLock(0));
+    Reports reports;
+    EXPECT_FALSE(Settings(path()).writeInteger("MainOptions", "LastPage", 3));
+    ASSERT_EQ(reports.messages.size(), 1);
+    EXPECT_TRUE(reports.messages[0].contains(path()));
+    EXPECT_EQ(readFile(), kFullFile);
+    EXPECT_TRUE(QFile::exists(path() + ".lock")); // still the other program's
+    other.unlock();
+    EXPECT_TRUE(Settings(path()).writeInteger("MainOptions", "LastPage", 3));
+}
+
+TEST_F(SettingsTest, LockLeftByAProgramThatEndedIsTakenOver)
+{
+    // A lock file as a killed program leaves it: its process is gone, the file is fresh.
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/true"));
+    ASSERT_TRUE(ended.waitForStarted(5000));
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished(5000));
+    {
+        QFile lock(path() + ".lock");
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\nkorimbo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    writeFile(kFullFile);
+    Reports reports;
+    ASSERT_TRUE(Settings(path()).writeInteger("MainOptions", "LastPage", 3));
+    EXPECT_TRUE(reports.messages.isEmpty());
+    EXPECT_EQ(Settings(path()).readInteger("MainOptions", "LastPage", 0), 3);
+    EXPECT_EQ(Settings(path()).readString("PotyolaRecord", "Name", QString()), "Anna");
+    EXPECT_FALSE(QFile::exists(path() + ".lock"));
+}
+
+TEST_F(SettingsTest, ReportScopeReportsOnceWhenTheOutermostEnds)
+{
+    Reports reports;
+    Settings refused(dir.filePath("missing-folder/korimbo.cfg"));
+    Settings fine(path());
+    {
+        SettingsReportScope action;
+        EXPECT_FALSE(refused.writeInteger("MainOptions", "Splash", 1));
+        {
+            SettingsReportScope inner;
+            EXPECT_FALSE(refused.writeInteger("MainOptions", "Music", 1));
+            EXPECT_TRUE(fine.writeInteger("MainOptions", "Music", 1));
+        }
+        EXPECT_FALSE(refused.writeString("S", "K", "v"));
+        EXPECT_TRUE(reports.messages.isEmpty()); // nothing yet: the action has not ended
+    }
+    ASSERT_EQ(reports.messages.size(), 1);
+    EXPECT_TRUE(reports.messages[0].contains("missing-folder"));
+
+    // Without a scope every refused write reports itself; a scope that saw no refusal reports nothing.
+    {
+        SettingsReportScope quiet;
+        fine.writeInteger("MainOptions", "Splash", 0);
+    }
+    EXPECT_EQ(reports.messages.size(), 1);
+    refused.writeInteger("MainOptions", "Splash", 1);
+    refused.writeInteger("MainOptions", "Music", 1);
+    EXPECT_EQ(reports.messages.size(), 3);
 }

@@ -150,3 +150,16 @@ TEST(StatusBarPanels, KeepTheirTexts)
     EXPECT_EQ(bar.panelText(value), QStringLiteral("00000100"));
     EXPECT_EQ(bar.sizeHint().width(), 160);
 }
+
+// The Pause dialog is measured when it first appears, not when it is built; shown, it has the
+// fixed size the form gives it.
+TEST(PauseDialog, ShownAtItsFixedSize)
+{
+    TPause pause(QStringLiteral("Potyola"));
+    pause.open();
+    EXPECT_GE(pause.width(), 321);
+    EXPECT_EQ(pause.minimumSize(), pause.maximumSize());
+    EXPECT_EQ(pause.size(), pause.minimumSize());
+    EXPECT_GE(pause.height(), pause.sizeHint().height());
+    pause.accept();
+}
