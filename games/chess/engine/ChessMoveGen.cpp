@@ -27,6 +27,8 @@ public:
         const Bits enemy = m_pos.occupied(m_pos.other());
         const Bits occ = m_pos.occupied();
         Bits own = m_pos.occupied(side);
+        if constexpr (Kind == GenKind::Captures)
+            own &= ~(m_pos.pieces(side, Pawn) & ~pawnsWithCaptures(side, enemy, occ));
         while (own) {
             const int s = lowestSquare(own);
             own &= own - 1;
@@ -86,6 +88,17 @@ private:
             addPromotions(from, to, flags);
         else
             add(from, to, flags);
+    }
+
+    // The pawns that have a capture or a push onto the last rank, found for all pawns at once.
+    Bits pawnsWithCaptures(int side, Bits enemy, Bits occ) const
+    {
+        constexpr Bits fileA = 0x0101010101010101ull, fileH = fileA << 7;
+        constexpr Bits rank7 = 0xFFull << 8, rank2 = 0xFFull << 48;
+        const Bits pawns = m_pos.pieces(side, Pawn);
+        if (side == White)
+            return pawns & ((((enemy << 9) & ~fileA) | ((enemy << 7) & ~fileH)) | (rank7 & ~(occ << 8)));
+        return pawns & ((((enemy >> 7) & ~fileA) | ((enemy >> 9) & ~fileH)) | (rank2 & ~(occ >> 8)));
     }
 
     // Captures towards file a first, then towards file h; then the push and the double step.

@@ -13,6 +13,8 @@ ChessSearch::ChessSearch()
     std::memset(m_history, 0, sizeof(m_history));
     std::memset(m_pv, 0, sizeof(m_pv));
     std::memset(m_pvLength, 0, sizeof(m_pvLength));
+    std::memset(m_tiesLeft, 0, sizeof(m_tiesLeft));
+    std::memset(m_tieScore, 0, sizeof(m_tieScore));
 }
 
 void ChessSearch::setPosition(const BoardString &board, bool whiteToMove, int castling, int enPassant)
@@ -29,6 +31,7 @@ void ChessSearch::ListMoves()
     const int ply = m_pos.ply();
     m_firstMove[ply + 1] =
         generateMoves<GenKind::All>(m_pos, m_history, m_moveList, m_moveScore, m_firstMove[ply], kMoveStackSize);
+    m_tiesLeft[ply] = 0;
 }
 
 void ChessSearch::ListCaptures()
@@ -36,6 +39,7 @@ void ChessSearch::ListCaptures()
     const int ply = m_pos.ply();
     m_firstMove[ply + 1] = generateMoves<GenKind::Captures>(m_pos, m_history, m_moveList, m_moveScore,
                                                             m_firstMove[ply], kMoveStackSize);
+    m_tiesLeft[ply] = 0;
 }
 
 void ChessSearch::BoostPVMove()
@@ -54,19 +58,37 @@ void ChessSearch::BoostPVMove()
 
 inline void ChessSearch::SelectNextMove(int i)
 {
-    // The highest score of the rest, the earliest move holding it moved to place i.
-    const int end = m_firstMove[m_pos.ply() + 1];
+    // The highest score of the rest, the earliest move holding it moved to place i. The number
+    // of moves sharing that score is kept: until they are used up the highest score is known
+    // and only its earliest holder has to be found.
+    const int ply = m_pos.ply();
     const int *score = m_moveScore;
-    int best = score[i];
-    for (int j = i + 1; j < end; ++j)
-        best = score[j] > best ? score[j] : best;
-    if (score[i] == best)
-        return;
-    int j = i + 1;
-    while (score[j] != best)
-        ++j;
-    std::swap(m_moveList[i], m_moveList[j]);
-    std::swap(m_moveScore[i], m_moveScore[j]);
+    int at = i;
+    if (m_tiesLeft[ply] > 0) {
+        --m_tiesLeft[ply];
+        const int best = m_tieScore[ply];
+        while (score[at] != best)
+            ++at;
+    } else {
+        const int end = m_firstMove[ply + 1];
+        int best = score[i], count = 1;
+        for (int j = i + 1; j < end; ++j) {
+            const int s = score[j];
+            if (s > best) {
+                best = s;
+                at = j;
+                count = 1;
+            } else {
+                count += s == best;
+            }
+        }
+        m_tiesLeft[ply] = count - 1;
+        m_tieScore[ply] = best;
+    }
+    if (at != i) {
+        std::swap(m_moveList[i], m_moveList[at]);
+        std::swap(m_moveScore[i], m_moveScore[at]);
+    }
 }
 
 inline void ChessSearch::updatePv(int ply, Move m)

@@ -115,6 +115,9 @@ private:
     Move m_moveList[kMoveStackSize];
     int m_moveScore[kMoveStackSize];
     int m_firstMove[kMaxPly + 1];
+    // Per ply: how many more moves hold the score SelectNextMove found highest last.
+    int m_tiesLeft[kMaxPly];
+    int m_tieScore[kMaxPly];
     chess::HistoryTable m_history;
     Move m_pv[kMaxPly][kMaxPly];
     int m_pvLength[kMaxPly];
