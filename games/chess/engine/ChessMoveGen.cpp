@@ -15,12 +15,14 @@ template <GenKind Kind>
 class Generator
 {
 public:
-    Generator(const ChessPosition &pos, const HistoryTable &history, Move *moves, int *scores, int n)
-        : m_pos(pos), m_history(history), m_moves(moves), m_scores(scores), m_n(n)
+    Generator(const ChessPosition &pos, const HistoryTable &history, Move *moves, int *scores)
+        : m_pos(pos), m_history(history), m_moves(moves), m_scores(scores)
     {
     }
 
-    int run(int capacity)
+    // The index of the next free entry travels by value through the helpers, so that it stays in
+    // a register: the stores into the move stack cannot touch it.
+    int run(int n, int capacity)
     {
         const Geometry &g = kGeometry;
         const int side = m_pos.side();
@@ -32,62 +34,54 @@ public:
         while (own) {
             const int s = lowestSquare(own);
             own &= own - 1;
-            if (m_n > capacity - kMovesPerPieceBound)
+            if (n > capacity - kMovesPerPieceBound)
                 break;
-            switch (m_pos.pieceAt(s)) {
-            case Pawn:
-                pawn(side, s, enemy, occ);
-                break;
-            case Knight:
-                steps(s, g.knightTargets[s], g.knightCount[s], g.knightMask[s], enemy, occ);
-                break;
-            case King:
-                steps(s, g.kingTargets[s], g.kingCount[s], g.kingMask[s], enemy, occ);
-                break;
-            case Bishop:
-                slides(s, kBishopDirs, 4, enemy, occ);
-                break;
-            case Rook:
-                slides(s, kRookDirs, 4, enemy, occ);
-                break;
-            default:
-                slides(s, kQueenDirs, 8, enemy, occ);
-                break;
+            // Three branches rather than a jump table over six pieces: the piece kinds come in
+            // no order a jump could be predicted from.
+            const int piece = m_pos.pieceAt(s);
+            if (piece == Pawn) {
+                n = pawn(n, side, s, enemy, occ);
+            } else if (piece == Knight || piece == King) {
+                const bool knight = piece == Knight;
+                n = steps(n, s, knight ? g.knightTargets[s] : g.kingTargets[s],
+                          knight ? g.knightCount[s] : g.kingCount[s], knight ? g.knightMask[s] : g.kingMask[s],
+                          enemy, occ);
+            } else {
+                n = slides(n, s, piece == Bishop ? kBishopDirs : piece == Rook ? kRookDirs : kQueenDirs,
+                           piece == Queen ? 8 : 4, enemy, occ);
             }
         }
         if constexpr (Kind == GenKind::All)
-            castlings(side);
-        enPassant(side);
-        return m_n;
+            n = castlings(n, side);
+        return enPassant(n, side);
     }
 
 private:
-    void add(int from, int to, int flags)
+    int add(int n, int from, int to, int flags) const
     {
         int score;
         if (flags & FlagCapture)
             score = kCaptureOrder + 10 * (flags & FlagEnPassant ? int(Pawn) : m_pos.pieceAt(to)) - m_pos.pieceAt(from);
         else
             score = m_history[from][to];
-        m_moves[m_n] = makeMove(from, to, 0, flags);
-        m_scores[m_n++] = score;
+        m_moves[n] = makeMove(from, to, 0, flags);
+        m_scores[n] = score;
+        return n + 1;
     }
 
     // Four moves, knight to queen, searched queen first.
-    void addPromotions(int from, int to, int flags)
+    int addPromotions(int n, int from, int to, int flags) const
     {
-        for (int promote = Knight; promote <= Queen; ++promote) {
-            m_moves[m_n] = makeMove(from, to, promote, flags | FlagPromotion);
-            m_scores[m_n++] = kCaptureOrder + 10 * promote;
+        for (int promote = Knight; promote <= Queen; ++promote, ++n) {
+            m_moves[n] = makeMove(from, to, promote, flags | FlagPromotion);
+            m_scores[n] = kCaptureOrder + 10 * promote;
         }
+        return n;
     }
 
-    void addPawnMove(int side, int from, int to, int flags)
+    int addPawnMove(int n, int side, int from, int to, int flags) const
     {
-        if (onLastRank(side, to))
-            addPromotions(from, to, flags);
-        else
-            add(from, to, flags);
+        return onLastRank(side, to) ? addPromotions(n, from, to, flags) : add(n, from, to, flags);
     }
 
     // The pawns that have a capture or a push onto the last rank, found for all pawns at once.
@@ -102,51 +96,53 @@ private:
     }
 
     // Captures towards file a first, then towards file h; then the push and the double step.
-    void pawn(int side, int s, Bits enemy, Bits occ)
+    int pawn(int n, int side, int s, Bits enemy, Bits occ) const
     {
         const int forward = side == White ? -8 : 8;
         const int left = forward - 1, right = forward + 1; // towards file a, towards file h
         const int file = s & 7;
         const int ahead = s + forward;
         if (file != 0 && ahead - 1 >= 0 && ahead - 1 <= 63 && (enemy & bit(s + left)))
-            addPawnMove(side, s, s + left, FlagPawn | FlagCapture);
+            n = addPawnMove(n, side, s, s + left, FlagPawn | FlagCapture);
         if (file != 7 && ahead + 1 >= 0 && ahead + 1 <= 63 && (enemy & bit(s + right)))
-            addPawnMove(side, s, s + right, FlagPawn | FlagCapture);
+            n = addPawnMove(n, side, s, s + right, FlagPawn | FlagCapture);
         if (ahead < 0 || ahead > 63 || (occ & bit(ahead)))
-            return;
+            return n;
         if constexpr (Kind == GenKind::All) {
-            addPawnMove(side, s, ahead, FlagPawn);
+            n = addPawnMove(n, side, s, ahead, FlagPawn);
             if (onStartRank(side, s) && !(occ & bit(ahead + forward)))
-                add(s, ahead + forward, FlagPawn | FlagDoubleStep);
+                n = add(n, s, ahead + forward, FlagPawn | FlagDoubleStep);
         } else if (onLastRank(side, ahead)) {
-            addPromotions(s, ahead, FlagPawn);
+            n = addPromotions(n, s, ahead, FlagPawn);
         }
+        return n;
     }
 
     // Knight and king: each target in offset order, empty squares as quiet moves.
-    void steps(int s, const std::uint8_t *targets, int count, Bits mask, Bits enemy, Bits occ)
+    int steps(int n, int s, const std::uint8_t *targets, int count, Bits mask, Bits enemy, Bits occ) const
     {
         if constexpr (Kind == GenKind::Captures) {
             if (!(mask & enemy))
-                return;
+                return n;
         }
         for (int k = 0; k < count; ++k) {
             const int t = targets[k];
             if (enemy & bit(t))
-                add(s, t, FlagCapture);
+                n = add(n, s, t, FlagCapture);
             else if (Kind == GenKind::All && !(occ & bit(t)))
-                add(s, t, 0);
+                n = add(n, s, t, 0);
         }
+        return n;
     }
 
     // Sliders: along each ray the empty squares up to the nearest piece, then that piece when it
     // is an enemy.
-    void slides(int s, const int *dirs, int ndirs, Bits enemy, Bits occ)
+    int slides(int n, int s, const int *dirs, int ndirs, Bits enemy, Bits occ) const
     {
         const Geometry &g = kGeometry;
         if constexpr (Kind == GenKind::Captures) {
             if (!(g.lineMask[s] & enemy))
-                return;
+                return n;
         }
         for (int k = 0; k < ndirs; ++k) {
             const int d = dirs[k];
@@ -155,57 +151,59 @@ private:
             if (!blockers) {
                 if constexpr (Kind == GenKind::All) {
                     for (int j = 0, len = g.rayLength[s][d]; j < len; ++j)
-                        add(s, ray[j], 0);
+                        n = add(n, s, ray[j], 0);
                 }
                 continue;
             }
             const int t = towardsLowerSquares(d) ? highestSquare(blockers) : lowestSquare(blockers);
             if constexpr (Kind == GenKind::All) {
                 for (const std::uint8_t *r = ray; *r != t; ++r)
-                    add(s, *r, 0);
+                    n = add(n, s, *r, 0);
             }
             if (enemy & bit(t))
-                add(s, t, FlagCapture);
+                n = add(n, s, t, FlagCapture);
         }
+        return n;
     }
 
     // By the rights bits alone: ApplyMove checks the squares.
-    void castlings(int side)
+    int castlings(int n, int side) const
     {
         const int rights = m_pos.rights();
         if (side == White) {
             if (rights & WhiteKingSide)
-                add(60, 62, FlagCastle);
+                n = add(n, 60, 62, FlagCastle);
             if (rights & WhiteQueenSide)
-                add(60, 58, FlagCastle);
+                n = add(n, 60, 58, FlagCastle);
         } else {
             if (rights & BlackKingSide)
-                add(4, 6, FlagCastle);
+                n = add(n, 4, 6, FlagCastle);
             if (rights & BlackQueenSide)
-                add(4, 2, FlagCastle);
+                n = add(n, 4, 2, FlagCastle);
         }
+        return n;
     }
 
     // The pawns of the side to move that can take en passant: from file a's side first.
-    void enPassant(int side)
+    int enPassant(int n, int side) const
     {
         const int ep = m_pos.epSquare();
         if (ep == -1)
-            return;
+            return n;
         const Bits pawns = m_pos.pieces(side, Pawn);
         const int flags = FlagCapture | FlagEnPassant | FlagPawn;
         const int fromLeft = side == White ? ep + 7 : ep - 9, fromRight = side == White ? ep + 9 : ep - 7;
         if ((ep & 7) != 0 && (pawns & bit(fromLeft)))
-            add(fromLeft, ep, flags);
+            n = add(n, fromLeft, ep, flags);
         if ((ep & 7) != 7 && (pawns & bit(fromRight)))
-            add(fromRight, ep, flags);
+            n = add(n, fromRight, ep, flags);
+        return n;
     }
 
     const ChessPosition &m_pos;
     const HistoryTable &m_history;
     Move *m_moves;
     int *m_scores;
-    int m_n;
 };
 
 } // namespace
@@ -214,7 +212,7 @@ template <GenKind Kind>
 int generateMoves(const ChessPosition &pos, const HistoryTable &history, Move *moves, int *scores, int n,
                   int capacity)
 {
-    return Generator<Kind>(pos, history, moves, scores, n).run(capacity);
+    return Generator<Kind>(pos, history, moves, scores).run(n, capacity);
 }
 
 template int generateMoves<GenKind::All>(const ChessPosition &, const HistoryTable &, Move *, int *, int, int);

@@ -70,20 +70,18 @@ inline void ChessSearch::SelectNextMove(int i)
         while (score[at] != best)
             ++at;
     } else {
+        // Two branch-free passes the compiler turns into vector code.
         const int end = m_firstMove[ply + 1];
-        int best = score[i], count = 1;
-        for (int j = i + 1; j < end; ++j) {
-            const int s = score[j];
-            if (s > best) {
-                best = s;
-                at = j;
-                count = 1;
-            } else {
-                count += s == best;
-            }
-        }
+        int best = score[i];
+        for (int j = i + 1; j < end; ++j)
+            best = score[j] > best ? score[j] : best;
+        int count = 0;
+        for (int j = i; j < end; ++j)
+            count += score[j] == best;
         m_tiesLeft[ply] = count - 1;
         m_tieScore[ply] = best;
+        while (score[at] != best)
+            ++at;
     }
     if (at != i) {
         std::swap(m_moveList[i], m_moveList[at]);
