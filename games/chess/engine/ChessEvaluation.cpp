@@ -175,8 +175,7 @@ int ChessEvaluation::scoreUncached(const ChessPosition &pos)
 int ChessEvaluation::ScorePosition(const ChessPosition &pos)
 {
     const Bits wp = pos.pieces(White, Pawn), bp = pos.pieces(Black, Pawn);
-    const Bits key = (wp * 0x9E3779B97F4A7C15ull) ^ (bp * 0xC2B2AE3D27D4EB4Full);
-    PawnEntry &e = m_pawnTable[key >> (64 - kPawnTableBits)];
+    PawnEntry &e = m_pawnTable[pawnSlot(pos)];
     // A slot never written holds no pawns of either side with score 0, which is right for
     // that placement.
     if (e.white != wp || e.black != bp) {

@@ -157,6 +157,7 @@ int ChessSearch::CaptureSearch(int alpha, int beta)
     m_pvLength[ply] = ply;
     if (ply >= kMaxPly - 1)
         return m_eval.ScorePosition(m_pos);
+    m_eval.prefetch(m_pos);
     // In check every move is searched (no standing pat); otherwise the static score is a floor
     // and only captures may raise it.
     const bool check = m_pos.KingAttacked(m_pos.side());
