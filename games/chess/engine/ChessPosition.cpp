@@ -44,7 +44,6 @@ constexpr int behind(int side, int to) { return side == White ? to + 8 : to - 8;
 
 ChessPosition::ChessPosition()
 {
-    std::memset(m_color, NoColor, sizeof(m_color));
     std::memset(m_piece, Empty, sizeof(m_piece));
     std::memset(m_bb, 0, sizeof(m_bb));
     std::memset(m_occ, 0, sizeof(m_occ));
@@ -58,7 +57,6 @@ ChessPosition::ChessPosition()
 
 inline void ChessPosition::put(int sq, int color, int piece)
 {
-    m_color[sq] = std::uint8_t(color);
     m_piece[sq] = std::uint8_t(piece);
     m_bb[color][piece] |= bit(sq);
     m_occ[color] |= bit(sq);
@@ -67,21 +65,20 @@ inline void ChessPosition::put(int sq, int color, int piece)
         ++m_pawnsOnFile[color][(sq & 7) + 1];
 }
 
-inline void ChessPosition::take(int sq)
+inline void ChessPosition::take(int sq, int color)
 {
-    const int color = m_color[sq], piece = m_piece[sq];
+    const int piece = m_piece[sq];
     m_bb[color][piece] &= ~bit(sq);
     m_occ[color] &= ~bit(sq);
     m_valueSum[color] -= m_squareValue[color][piece][sq];
     if (piece == Pawn)
         --m_pawnsOnFile[color][(sq & 7) + 1];
-    m_color[sq] = NoColor;
     m_piece[sq] = Empty;
 }
 
-inline void ChessPosition::shift(int from, int to)
+inline void ChessPosition::shift(int from, int to, int color)
 {
-    const int color = m_color[from], piece = m_piece[from];
+    const int piece = m_piece[from];
     const Bits both = bit(from) | bit(to);
     m_bb[color][piece] ^= both;
     m_occ[color] ^= both;
@@ -90,9 +87,7 @@ inline void ChessPosition::shift(int from, int to)
         --m_pawnsOnFile[color][(from & 7) + 1];
         ++m_pawnsOnFile[color][(to & 7) + 1];
     }
-    m_color[to] = std::uint8_t(color);
     m_piece[to] = std::uint8_t(piece);
-    m_color[from] = NoColor;
     m_piece[from] = Empty;
 }
 
@@ -107,7 +102,6 @@ void ChessPosition::setPosition(const BoardString &board, bool whiteToMove, int 
     std::memset(m_valueSum, 0, sizeof(m_valueSum));
     std::memset(m_pawnsOnFile, 0, sizeof(m_pawnsOnFile));
     for (int s = 0; s < 64; ++s) {
-        m_color[s] = NoColor;
         m_piece[s] = Empty;
         const char c = board[s];
         const char lower = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
@@ -121,7 +115,7 @@ void ChessPosition::setPosition(const BoardString &board, bool whiteToMove, int 
     m_other = m_side ^ 1;
 
     // A castling right needs its king and rook at home, an en-passant square a pawn to take.
-    auto holds = [this](int sq, int color, int piece) { return m_color[sq] == color && m_piece[sq] == piece; };
+    auto holds = [this](int sq, int color, int piece) { return colorAt(sq) == color && m_piece[sq] == piece; };
     m_rights = castling & kAllCastling;
     if (!holds(kE1, White, King) || !holds(kH1, White, Rook))
         m_rights &= ~WhiteKingSide;
@@ -135,8 +129,8 @@ void ChessPosition::setPosition(const BoardString &board, bool whiteToMove, int 
     if (m_epsq >= 0) {
         // Rank 6 (squares 16..23) with white to move, rank 3 (40..47) with black.
         const bool ok = m_side == White
-                            ? (m_epsq >= 16 && m_epsq <= 23 && m_color[m_epsq] == NoColor && holds(m_epsq + 8, Black, Pawn))
-                            : (m_epsq >= 40 && m_epsq <= 47 && m_color[m_epsq] == NoColor && holds(m_epsq - 8, White, Pawn));
+                            ? (m_epsq >= 16 && m_epsq <= 23 && m_piece[m_epsq] == Empty && holds(m_epsq + 8, Black, Pawn))
+                            : (m_epsq >= 40 && m_epsq <= 47 && m_piece[m_epsq] == Empty && holds(m_epsq - 8, White, Pawn));
         if (!ok)
             m_epsq = -1;
     } else {
@@ -149,9 +143,10 @@ void ChessPosition::setPosition(const BoardString &board, bool whiteToMove, int 
 void ChessPosition::resumValues()
 {
     m_valueSum[White] = m_valueSum[Black] = 0;
-    for (int s = 0; s < 64; ++s)
-        if (m_color[s] != NoColor)
-            m_valueSum[m_color[s]] += m_squareValue[m_color[s]][m_piece[s]][s];
+    for (int c = White; c <= Black; ++c)
+        for (int p = Pawn; p <= King; ++p)
+            for (Bits b = m_bb[c][p]; b; b &= b - 1)
+                m_valueSum[c] += m_squareValue[c][p][lowestSquare(b)];
 }
 
 // --- Attacks -------------------------------------------------------------------------------
@@ -189,16 +184,16 @@ bool ChessPosition::castlingPathClear(int kingTo) const
     const int o = m_other;
     switch (kingTo) {
     case kC8:
-        return m_color[kB8] == NoColor && m_color[kC8] == NoColor && m_color[kD8] == NoColor &&
+        return !(occupied() & (bit(kB8) | bit(kC8) | bit(kD8))) &&
                !SquareAttacked(kC8, o) && !SquareAttacked(kD8, o);
     case kG8:
-        return m_color[kF8] == NoColor && m_color[kG8] == NoColor && !SquareAttacked(kF8, o) &&
+        return !(occupied() & (bit(kF8) | bit(kG8))) && !SquareAttacked(kF8, o) &&
                !SquareAttacked(kG8, o);
     case kC1:
-        return m_color[kB1] == NoColor && m_color[kC1] == NoColor && m_color[kD1] == NoColor &&
+        return !(occupied() & (bit(kB1) | bit(kC1) | bit(kD1))) &&
                !SquareAttacked(kC1, o) && !SquareAttacked(kD1, o);
     case kG1:
-        return m_color[kF1] == NoColor && m_color[kG1] == NoColor && !SquareAttacked(kF1, o) &&
+        return !(occupied() & (bit(kF1) | bit(kG1))) && !SquareAttacked(kF1, o) &&
                !SquareAttacked(kG1, o);
     default:
         return false;
@@ -224,19 +219,19 @@ bool ChessPosition::ApplyMove(Move m, bool inCheck)
     m_halfmoves = (flags & (FlagCapture | FlagPawn)) ? 0 : m_halfmoves + 1;
 
     if (m_piece[to] != Empty)
-        take(to);
+        take(to, m_other);
     if (promote) {
-        take(from);
+        take(from, m_side);
         put(to, m_side, promote);
     } else {
-        shift(from, to);
+        shift(from, to, m_side);
     }
     if (flags & FlagEnPassant)
-        take(behind(m_side, to));
+        take(behind(m_side, to), m_other);
     if (flags & FlagCastle) {
         const CastleRook r = castleRook(to);
         if (m_piece[r.from] != Empty)
-            shift(r.from, r.to);
+            shift(r.from, r.to, m_side);
     }
 
     m_side ^= 1;
@@ -267,17 +262,17 @@ void ChessPosition::UndoMove()
     const int from = moveFrom(m), to = moveTo(m), flags = moveFlags(m);
 
     if (movePromote(m)) {
-        take(to);
+        take(to, m_side);
         put(from, m_side, Pawn);
     } else {
-        shift(to, from);
+        shift(to, from, m_side);
     }
     if (u.captured != Empty)
         put(to, m_other, u.captured);
     if (flags & FlagCastle) {
         const CastleRook r = castleRook(to);
         if (m_piece[r.to] != Empty)
-            shift(r.to, r.from);
+            shift(r.to, r.from, m_side);
     }
     if (flags & FlagEnPassant)
         put(behind(m_side, to), m_other, Pawn);

@@ -54,7 +54,10 @@ public:
     int ply() const { return m_ply; }
     void resetPly() { m_ply = 0; }
     int pieceAt(int sq) const { return m_piece[sq]; }
-    int colorAt(int sq) const { return m_color[sq]; }
+    int colorAt(int sq) const
+    {
+        return (m_occ[White] & bit(sq)) ? White : (m_occ[Black] & bit(sq)) ? Black : NoColor;
+    }
     Bits pieces(int color, int piece) const { return m_bb[color][piece]; }
     Bits occupied(int color) const { return m_occ[color]; }
     Bits occupied() const { return m_occ[White] | m_occ[Black]; }
@@ -73,12 +76,12 @@ private:
         int halfmoves;
     };
 
+    // The colour is the caller's to give: the board keeps it in the bit sets only.
     void put(int sq, int color, int piece);
-    void take(int sq);
-    void shift(int from, int to);
+    void take(int sq, int color);
+    void shift(int from, int to, int color);
     bool castlingPathClear(int kingTo) const;
 
-    std::uint8_t m_color[64];
     std::uint8_t m_piece[64];
     Bits m_bb[2][6];
     Bits m_occ[2];
