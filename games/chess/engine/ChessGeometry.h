@@ -21,6 +21,12 @@ inline constexpr int kRookDirs[4] = {1, 3, 4, 6};
 inline constexpr int kQueenDirs[8] = {0, 1, 2, 3, 4, 5, 6, 7};
 constexpr bool towardsLowerSquares(int dir) { return dir < 4; }
 
+// Internal squares (0 = a8, 63 = h1) that castling touches.
+namespace squares {
+inline constexpr int kA8 = 0, kB8 = 1, kC8 = 2, kD8 = 3, kE8 = 4, kF8 = 5, kG8 = 6, kH8 = 7;
+inline constexpr int kA1 = 56, kB1 = 57, kC1 = 58, kD1 = 59, kE1 = 60, kF1 = 61, kG1 = 62, kH1 = 63;
+} // namespace squares
+
 // Castling-rights bits (1 white king side, 2 white queen side, 4 black king side,
 // 8 black queen side) are the board's CanStillCastle values.
 struct Geometry

@@ -53,6 +53,9 @@ inline constexpr int kEndGameMaterial = 1400;
 // Move ordering: captures and promotions above every history score, the principal variation's
 // move above everything.
 inline constexpr int kCaptureOrder = 1000000;
+// Captures by the piece taken first (ten per piece code), then by the cheaper taker; promotions
+// by the piece promoted to, on the same steps.
+inline constexpr int kVictimStep = 10;
 inline constexpr int kPvMoveOrder = 10000000;
 
 } // namespace chess

@@ -61,7 +61,7 @@ private:
     {
         int score;
         if (flags & FlagCapture)
-            score = kCaptureOrder + 10 * (flags & FlagEnPassant ? int(Pawn) : m_pos.pieceAt(to)) - m_pos.pieceAt(from);
+            score = kCaptureOrder + kVictimStep * (flags & FlagEnPassant ? int(Pawn) : m_pos.pieceAt(to)) - m_pos.pieceAt(from);
         else
             score = m_history[from][to];
         m_moves[n] = makeMove(from, to, 0, flags);
@@ -74,7 +74,7 @@ private:
     {
         for (int promote = Knight; promote <= Queen; ++promote, ++n) {
             m_moves[n] = makeMove(from, to, promote, flags | FlagPromotion);
-            m_scores[n] = kCaptureOrder + 10 * promote;
+            m_scores[n] = kCaptureOrder + kVictimStep * promote;
         }
         return n;
     }
@@ -172,14 +172,14 @@ private:
         const int rights = m_pos.rights();
         if (side == White) {
             if (rights & WhiteKingSide)
-                n = add(n, 60, 62, FlagCastle);
+                n = add(n, squares::kE1, squares::kG1, FlagCastle);
             if (rights & WhiteQueenSide)
-                n = add(n, 60, 58, FlagCastle);
+                n = add(n, squares::kE1, squares::kC1, FlagCastle);
         } else {
             if (rights & BlackKingSide)
-                n = add(n, 4, 6, FlagCastle);
+                n = add(n, squares::kE8, squares::kG8, FlagCastle);
             if (rights & BlackQueenSide)
-                n = add(n, 4, 2, FlagCastle);
+                n = add(n, squares::kE8, squares::kC8, FlagCastle);
         }
         return n;
     }

@@ -18,9 +18,7 @@ std::string moveText(Move m)
 
 namespace {
 
-// Internal squares the castling moves touch.
-constexpr int kB8 = 1, kC8 = 2, kD8 = 3, kE8 = 4, kF8 = 5, kG8 = 6, kH8 = 7, kA8 = 0;
-constexpr int kB1 = 57, kC1 = 58, kD1 = 59, kE1 = 60, kF1 = 61, kG1 = 62, kH1 = 63, kA1 = 56;
+using namespace squares;
 
 struct CastleRook
 {
