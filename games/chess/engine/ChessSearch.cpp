@@ -56,6 +56,11 @@ void ChessSearch::BoostPVMove()
     }
 }
 
+namespace {
+// Up to this many moves left, the highest score is looked for in one plain pass.
+constexpr int kShortRest = 6;
+} // namespace
+
 inline void ChessSearch::SelectNextMove(int i)
 {
     // The highest score of the rest, the earliest move holding it moved to place i. The number
@@ -70,18 +75,31 @@ inline void ChessSearch::SelectNextMove(int i)
         while (score[at] != best)
             ++at;
     } else {
-        // Two branch-free passes the compiler turns into vector code.
         const int end = m_firstMove[ply + 1];
-        int best = score[i];
-        for (int j = i + 1; j < end; ++j)
-            best = score[j] > best ? score[j] : best;
-        int count = 0;
-        for (int j = i; j < end; ++j)
-            count += score[j] == best;
+        int best = score[i], count = 1;
+        if (end - i <= kShortRest) {
+            // A few moves, the usual capture list: one plain pass.
+            for (int j = i + 1; j < end; ++j) {
+                if (score[j] > best) {
+                    best = score[j];
+                    at = j;
+                    count = 1;
+                } else {
+                    count += score[j] == best;
+                }
+            }
+        } else {
+            // Two branch-free passes the compiler turns into vector code.
+            for (int j = i + 1; j < end; ++j)
+                best = score[j] > best ? score[j] : best;
+            count = 0;
+            for (int j = i; j < end; ++j)
+                count += score[j] == best;
+            while (score[at] != best)
+                ++at;
+        }
         m_tiesLeft[ply] = count - 1;
         m_tieScore[ply] = best;
-        while (score[at] != best)
-            ++at;
     }
     if (at != i) {
         std::swap(m_moveList[i], m_moveList[at]);
