@@ -1,26 +1,40 @@
-// Google Benchmark of the chess move generator (perft) and of the search.
-#include "BenchPositions.h"
+// Google Benchmark of the chess move generator (perft) and of the search, on the first two
+// positions of the bench list (the initial position and Kiwipete).
 #include "ChessBoardModel.h"
 #include "ChessSearch.h"
 #include "Fen.h"
 #include "Perft.h"
+#include "PositionFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
-FenPosition position(const char *fen)
+enum BenchRow { InitialRow, KiwipeteRow };
+
+FenPosition position(BenchRow which)
 {
-    FenPosition p;
-    parseFen(fen, p);
-    return p;
+    static const std::vector<PositionRow> rows = [] {
+        std::vector<PositionRow> r;
+        std::string error;
+        if (!readPositionFile(CHESSBENCH_POSITIONS, r, &error) || r.size() < 2) {
+            std::fprintf(stderr, "chess_perft_benchmark: %s\n", error.empty() ? "too few positions" : error.c_str());
+            std::exit(1);
+        }
+        return r;
+    }();
+    return rows[which].position;
 }
 
-void enginePerft(benchmark::State &state, const char *fen)
+void enginePerft(benchmark::State &state, BenchRow which)
 {
-    const FenPosition p = position(fen);
+    const FenPosition p = position(which);
     auto search = std::make_unique<ChessSearch>();
     std::uint64_t nodes = 0;
     for (auto _ : state) {
@@ -32,12 +46,12 @@ void enginePerft(benchmark::State &state, const char *fen)
     state.counters["nps"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_EnginePerftInitial(benchmark::State &state) { enginePerft(state, chessbench::kInitialFen); }
-void BM_EnginePerftKiwipete(benchmark::State &state) { enginePerft(state, chessbench::kKiwipeteFen); }
+void BM_EnginePerftInitial(benchmark::State &state) { enginePerft(state, InitialRow); }
+void BM_EnginePerftKiwipete(benchmark::State &state) { enginePerft(state, KiwipeteRow); }
 
 void BM_BoardPerftInitial(benchmark::State &state)
 {
-    const FenPosition p = position(chessbench::kInitialFen);
+    const FenPosition p = position(InitialRow);
     auto model = std::make_unique<ChessBoardModel>();
     std::uint64_t nodes = 0;
     for (auto _ : state) {
@@ -50,7 +64,7 @@ void BM_BoardPerftInitial(benchmark::State &state)
 
 void BM_SearchKiwipete(benchmark::State &state)
 {
-    const FenPosition p = position(chessbench::kKiwipeteFen);
+    const FenPosition p = position(KiwipeteRow);
     auto search = std::make_unique<ChessSearch>();
     std::uint64_t nodes = 0;
     for (auto _ : state) {

@@ -17,13 +17,18 @@ bool fail(std::string *error, const char *why)
 bool parseFen(const std::string &text, FenPosition &out, std::string *error)
 {
     std::istringstream in(text);
-    std::string placement, side, castling, ep;
+    std::string placement, side;
     if (!(in >> placement >> side))
         return fail(error, "a FEN needs at least the placement and the side to move");
-    if (!(in >> castling))
-        castling = "-";
-    if (!(in >> ep))
-        ep = "-";
+    // The castling and en-passant fields may be left off: both then read as "-". Built as new
+    // strings rather than assigned, which also keeps GCC's -Wrestrict false alarm on
+    // string assignment after a failed extraction away.
+    const auto optionalField = [&in] {
+        std::string field;
+        return (in >> field) ? field : std::string(1, '-');
+    };
+    const std::string castling = optionalField();
+    const std::string ep = optionalField();
 
     FenPosition p;
     p.board.fill(' ');

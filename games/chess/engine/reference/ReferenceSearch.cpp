@@ -1,23 +1,18 @@
-#pragma once
 // A plain, unoptimised rendering of the search, step by step on a mailbox board: the yardstick
 // the fast search must match node for node (same moves, same scores, same node counts).
-#include "ChessTypes.h"
+#include "ReferenceSearch.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 #include <cstring>
-#include <memory>
+#include <utility>
 
-class ReferenceSearch
+namespace {
+
+class PlainSearch
 {
 public:
-    struct Result
-    {
-        int from = -1, to = -1, promote = 0;
-        int score = 0;
-        std::uint64_t nodes = 0;
-    };
+    using Result = ReferenceSearch::Result;
 
     Result run(const BoardString &b, bool whiteToMove, int castling, int enPassant, int depth)
     {
@@ -534,3 +529,18 @@ private:
     bool followPv = false;
     std::uint64_t nodes = 0;
 };
+
+} // namespace
+
+struct ReferenceSearch::Board : PlainSearch
+{
+};
+
+ReferenceSearch::ReferenceSearch() : m_board(std::make_unique<Board>()) {}
+ReferenceSearch::~ReferenceSearch() = default;
+
+ReferenceSearch::Result ReferenceSearch::run(const BoardString &board, bool whiteToMove, int castling,
+                                             int enPassant, int depth)
+{
+    return m_board->run(board, whiteToMove, castling, enPassant, depth);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Move generation for the search: one generator for all pseudo-legal moves and for the
+// captures-only list of the quiescence search, and a quick legality filter.
+#include "ChessPosition.h"
+
+namespace chess {
+
+enum class GenKind {
+    All,      // every pseudo-legal move: castling by the rights alone, checked when played
+    Captures, // captures, en passant and pawn pushes onto the last rank
+};
+
+// History scores of quiet moves, by from and to square.
+using HistoryTable = int[64][64];
+
+// Appends the moves of the side to move to moves/scores from index n on, with their ordering
+// scores, in generation order (squares a8 to h1, each piece's targets in offset order, then
+// castling, then en passant); returns the new end. Stops short rather than write past capacity.
+template <GenKind Kind>
+int generateMoves(const ChessPosition &pos, const HistoryTable &history, Move *moves, int *scores, int n,
+                  int capacity);
+
+// A quick test that finds most moves ApplyMove would refuse without playing them: king steps
+// onto attacked squares and, in check, moves that neither take nor block the checker. It never
+// refuses a move ApplyMove would accept.
+struct NodeFilter
+{
+    bool active = false;
+    int king = 0;
+    Bits evasion = ~Bits(0);
+
+    NodeFilter(const ChessPosition &pos, bool check)
+    {
+        const Bits kings = pos.pieces(pos.side(), King);
+        // With no king or several, leave every decision to ApplyMove.
+        if (!kings || (kings & (kings - 1)))
+            return;
+        active = true;
+        king = lowestSquare(kings);
+        if (check) {
+            const Bits checkers = pos.attackersOf(king, pos.other(), pos.occupied());
+            // Against two checkers only the king can move.
+            evasion = (checkers & (checkers - 1)) ? 0 : checkers | kGeometry.between[king][lowestSquare(checkers)];
+        }
+    }
+
+    bool surelyRefused(const ChessPosition &pos, Move m) const
+    {
+        if (!active)
+            return false;
+        const int from = moveFrom(m), to = moveTo(m), flags = moveFlags(m);
+        if (from == king) {
+            if (flags & FlagCastle)
+                return false;
+            return pos.attackersOf(to, pos.other(), pos.occupied() & ~bit(from)) != 0;
+        }
+        if (flags & FlagEnPassant)
+            return false;
+        return !(evasion & bit(to));
+    }
+};
+
+} // namespace chess
