@@ -15,6 +15,7 @@ ChessSearch::ChessSearch()
     std::memset(m_pvLength, 0, sizeof(m_pvLength));
     std::memset(m_tiesLeft, 0, sizeof(m_tiesLeft));
     std::memset(m_tieScore, 0, sizeof(m_tieScore));
+    std::memset(m_evasions, 0, sizeof(m_evasions));
 }
 
 void ChessSearch::setPosition(const BoardString &board, bool whiteToMove, int castling, int enPassant)
@@ -107,6 +108,58 @@ inline void ChessSearch::SelectNextMove(int i)
     }
 }
 
+// In check, few of the listed moves get past the filter. The selection hands out the moves in
+// falling score order, so moves of different scores need no selection to be ordered. Among
+// equal scores the earliest place in the list goes first, and a move's place only changes
+// while the moves of higher score are being handed out: the selection then swaps whatever
+// stands at the next place away. So moves of one score that all stand beyond the places the
+// higher-scoring moves will fill keep their list order. Returns how many moves were put into
+// m_evasions[ply] in playing order, or -1 when only the full selection can tell.
+int ChessSearch::OrderEvasions(const NodeFilter &filter)
+{
+    const int ply = m_pos.ply();
+    Move *out = m_evasions[ply];
+    int keys[kMaxEvasions];
+    int places[kMaxEvasions];
+    int n = 0;
+    bool tied = false;
+    const int begin = m_firstMove[ply], end = m_firstMove[ply + 1];
+    for (int i = begin; i < end; ++i) {
+        const Move m = m_moveList[i];
+        if (filter.surelyRefused(m_pos, m))
+            continue;
+        if (n == kMaxEvasions)
+            return -1;
+        // Insertion by falling score, behind the earlier moves of the same score.
+        const int key = m_moveScore[i];
+        int j = n;
+        while (j > 0 && keys[j - 1] < key) {
+            keys[j] = keys[j - 1];
+            out[j] = out[j - 1];
+            places[j] = places[j - 1];
+            --j;
+        }
+        tied |= j > 0 && keys[j - 1] == key;
+        keys[j] = key;
+        out[j] = m;
+        places[j] = i;
+        ++n;
+    }
+    if (tied) {
+        for (int j = 1; j < n; ++j) {
+            if (keys[j] != keys[j - 1] || (j > 1 && keys[j - 2] == keys[j]))
+                continue;
+            // The first of a run of equal scores holds its earliest place.
+            int higher = 0;
+            for (int i = begin; i < end; ++i)
+                higher += m_moveScore[i] > keys[j];
+            if (places[j - 1] < begin + higher)
+                return -1;
+        }
+    }
+    return n;
+}
+
 inline void ChessSearch::updatePv(int ply, Move m)
 {
     m_pv[ply][ply] = m;
@@ -195,6 +248,28 @@ int ChessSearch::CaptureSearch(int alpha, int beta)
 
     bool legal = false;
     const int end = m_firstMove[ply + 1];
+    if (check) {
+        const int evasions = OrderEvasions(filter);
+        if (evasions >= 0) {
+            for (int k = 0; k < evasions; ++k) {
+                if (stopRequested())
+                    break;
+                const Move m = m_evasions[ply][k];
+                if (!m_pos.ApplyMove(m, check))
+                    continue;
+                legal = true;
+                const int x = -CaptureSearch(-beta, -alpha);
+                m_pos.UndoMove();
+                if (x > alpha) {
+                    if (x >= beta)
+                        return beta;
+                    alpha = x;
+                    updatePv(ply, m);
+                }
+            }
+            return legal ? alpha : ply - kMate;
+        }
+    }
     for (int i = m_firstMove[ply]; i < end; ++i) {
         if (stopRequested())
             break;
