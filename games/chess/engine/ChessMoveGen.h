@@ -60,4 +60,10 @@ struct NodeFilter
     }
 };
 
+// In check: the moves of the full list that the filter lets through (castling aside, which is
+// never allowed in check), with their ordering scores, in no particular order. Returns their
+// number, or -1 when the filter is not active or more than capacity moves pass.
+int generateEvasions(const ChessPosition &pos, const HistoryTable &history, const NodeFilter &filter, Move *moves,
+                     int *scores, int capacity);
+
 } // namespace chess

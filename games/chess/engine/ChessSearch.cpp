@@ -160,6 +160,30 @@ int ChessSearch::OrderEvasions(const NodeFilter &filter)
     return n;
 }
 
+// The moves that can answer the check, generated alone, in falling score order; -1 when two of
+// them tie (or the filter is off) and the order has to come from the whole list.
+int ChessSearch::ListEvasions(const NodeFilter &filter)
+{
+    Move *out = m_evasions[m_pos.ply()];
+    int keys[kMaxEvasions];
+    const int n = generateEvasions(m_pos, m_history, filter, out, keys, kMaxEvasions);
+    for (int k = 1; k < n; ++k) {
+        const Move m = out[k];
+        const int key = keys[k];
+        int j = k;
+        while (j > 0 && keys[j - 1] < key) {
+            keys[j] = keys[j - 1];
+            out[j] = out[j - 1];
+            --j;
+        }
+        if (j > 0 && keys[j - 1] == key)
+            return -1;
+        keys[j] = key;
+        out[j] = m;
+    }
+    return n;
+}
+
 inline void ChessSearch::updatePv(int ply, Move m)
 {
     m_pv[ply][ply] = m;
@@ -232,8 +256,21 @@ int ChessSearch::CaptureSearch(int alpha, int beta)
     // In check every move is searched (no standing pat); otherwise the static score is a floor
     // and only captures may raise it.
     const bool check = m_pos.KingAttacked(m_pos.side());
+    const NodeFilter filter(m_pos, check);
+    int evasions = -1;
     if (check) {
-        ListMoves();
+        // Off the principal variation no move's score is raised, so the few moves that can
+        // answer the check may be all that is needed; the whole list only when they tie.
+        if (!m_onPv)
+            evasions = ListEvasions(filter);
+        if (evasions >= 0) {
+            m_firstMove[ply + 1] = m_firstMove[ply];
+        } else {
+            ListMoves();
+            if (m_onPv)
+                BoostPVMove();
+            evasions = OrderEvasions(filter);
+        }
     } else {
         const int x = m_eval.ScorePosition(m_pos);
         if (x >= beta)
@@ -241,35 +278,31 @@ int ChessSearch::CaptureSearch(int alpha, int beta)
         if (x > alpha)
             alpha = x;
         ListCaptures();
+        if (m_onPv)
+            BoostPVMove();
     }
-    if (m_onPv)
-        BoostPVMove();
-    const NodeFilter filter(m_pos, check);
 
     bool legal = false;
-    const int end = m_firstMove[ply + 1];
-    if (check) {
-        const int evasions = OrderEvasions(filter);
-        if (evasions >= 0) {
-            for (int k = 0; k < evasions; ++k) {
-                if (stopRequested())
-                    break;
-                const Move m = m_evasions[ply][k];
-                if (!m_pos.ApplyMove(m, check))
-                    continue;
-                legal = true;
-                const int x = -CaptureSearch(-beta, -alpha);
-                m_pos.UndoMove();
-                if (x > alpha) {
-                    if (x >= beta)
-                        return beta;
-                    alpha = x;
-                    updatePv(ply, m);
-                }
+    if (evasions >= 0) {
+        for (int k = 0; k < evasions; ++k) {
+            if (stopRequested())
+                break;
+            const Move m = m_evasions[ply][k];
+            if (!m_pos.ApplyMove(m, check))
+                continue;
+            legal = true;
+            const int x = -CaptureSearch(-beta, -alpha);
+            m_pos.UndoMove();
+            if (x > alpha) {
+                if (x >= beta)
+                    return beta;
+                alpha = x;
+                updatePv(ply, m);
             }
-            return legal ? alpha : ply - kMate;
         }
+        return legal ? alpha : ply - kMate;
     }
+    const int end = m_firstMove[ply + 1];
     for (int i = m_firstMove[ply]; i < end; ++i) {
         if (stopRequested())
             break;

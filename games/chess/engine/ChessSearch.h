@@ -104,6 +104,7 @@ private:
     void BoostPVMove();
     void SelectNextMove(int i);
     int OrderEvasions(const chess::NodeFilter &filter);
+    int ListEvasions(const chess::NodeFilter &filter);
     // The PV of this ply becomes m followed by the PV of the next ply.
     void updatePv(int ply, Move m);
     std::uint64_t perftAt(int depth);
