@@ -42,10 +42,7 @@ public:
             if (piece == Pawn) {
                 n = pawn(n, side, s, enemy, occ);
             } else if (piece == Knight || piece == King) {
-                const bool knight = piece == Knight;
-                n = steps(n, s, knight ? g.knightTargets[s] : g.kingTargets[s],
-                          knight ? g.knightCount[s] : g.kingCount[s], knight ? g.knightMask[s] : g.kingMask[s],
-                          enemy, occ);
+                n = steps(n, s, piece == Knight ? g.knightMask[s] : g.kingMask[s], enemy, occ);
             } else {
                 n = slides(n, s, piece == Bishop ? kBishopDirs : piece == Rook ? kRookDirs : kQueenDirs,
                            piece == Queen ? 8 : 4, enemy, occ);
@@ -118,19 +115,17 @@ private:
         return n;
     }
 
-    // Knight and king: each target in offset order, empty squares as quiet moves.
-    int steps(int n, int s, const std::uint8_t *targets, int count, Bits mask, Bits enemy, Bits occ) const
+    // Knight and king: each target in offset order, empty squares as quiet moves. The offsets of
+    // both run from the most negative to the most positive square step, so offset order is the
+    // order of the target squares.
+    int steps(int n, int s, Bits mask, Bits enemy, Bits occ) const
     {
-        if constexpr (Kind == GenKind::Captures) {
-            if (!(mask & enemy))
-                return n;
-        }
-        for (int k = 0; k < count; ++k) {
-            const int t = targets[k];
-            if (enemy & bit(t))
-                n = add(n, s, t, FlagCapture);
-            else if (Kind == GenKind::All && !(occ & bit(t)))
-                n = add(n, s, t, 0);
+        Bits targets = mask & enemy;
+        if constexpr (Kind == GenKind::All)
+            targets = mask & (enemy | ~occ);
+        for (; targets; targets &= targets - 1) {
+            const int t = lowestSquare(targets);
+            n = add(n, s, t, (enemy & bit(t)) ? FlagCapture : 0);
         }
         return n;
     }
@@ -146,6 +141,11 @@ private:
         }
         for (int k = 0; k < ndirs; ++k) {
             const int d = dirs[k];
+            if constexpr (Kind == GenKind::Captures) {
+                // No enemy piece anywhere on the ray: nothing to take.
+                if (!(g.rayMask[s][d] & enemy))
+                    continue;
+            }
             const Bits blockers = g.rayMask[s][d] & occ;
             const std::uint8_t *ray = g.ray[s][d];
             if (!blockers) {
