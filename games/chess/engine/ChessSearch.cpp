@@ -213,12 +213,45 @@ int ChessSearch::AlphaBeta(int alpha, int beta, int depth)
     const bool check = m_pos.KingAttacked(m_pos.side());
     if (check)
         ++depth;
-    ListMoves();
-    if (m_onPv)
-        BoostPVMove();
     const NodeFilter filter(m_pos, check);
+    // In check, as in the quiescence search: the answers to the check alone when they can be
+    // ordered without the whole list.
+    int evasions = check && !m_onPv ? ListEvasions(filter) : -1;
+    if (evasions >= 0) {
+        m_firstMove[ply + 1] = m_firstMove[ply];
+    } else {
+        ListMoves();
+        if (m_onPv)
+            BoostPVMove();
+        if (check)
+            evasions = OrderEvasions(filter);
+    }
 
     bool legal = false;
+    if (evasions >= 0) {
+        for (int k = 0; k < evasions; ++k) {
+            if (stopRequested())
+                break;
+            const Move m = m_evasions[ply][k];
+            if (!m_pos.ApplyMove(m, check))
+                continue;
+            legal = true;
+            const int x = -AlphaBeta(-beta, -alpha, depth - 1);
+            m_pos.UndoMove();
+            if (x > alpha) {
+                m_history[moveFrom(m)][moveTo(m)] += depth;
+                if (x >= beta)
+                    return beta;
+                alpha = x;
+                updatePv(ply, m);
+            }
+        }
+        if (!legal)
+            return ply - kMate;
+        if (m_pos.halfmoves() > kHalfMoveLimit)
+            return 0;
+        return alpha;
+    }
     const int end = m_firstMove[ply + 1];
     for (int i = m_firstMove[ply]; i < end; ++i) {
         if (stopRequested())
