@@ -287,12 +287,8 @@ int generateEvasions(const ChessPosition &pos, const HistoryTable &history, cons
     const Bits own = pos.occupied(side), enemy = pos.occupied(pos.other()), occ = own | enemy;
 
     // The king onto squares no enemy piece attacks once the king has left its square.
-    for (Bits t = g.kingMask[king] & ~own; t; t &= t - 1) {
-        const int to = lowestSquare(t);
-        if (!pos.attackersOf(to, pos.other(), occ & ~bit(king)) &&
-            !list.add(king, to, (enemy & bit(to)) ? FlagCapture : 0))
-            return -1;
-    }
+    if (!filter.safeKnown || !list.addTargets(king, filter.kingSafe, enemy))
+        return -1;
 
     // The other pieces onto the checker or between it and the king.
     const Bits evasion = filter.evasion;

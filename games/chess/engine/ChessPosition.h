@@ -38,7 +38,9 @@ public:
         const Bits kings = m_bb[side][King];
         return kings && SquareAttacked(lowestSquare(kings), side ^ 1);
     }
-    bool SquareAttacked(int sq, int bySide) const;
+    bool SquareAttacked(int sq, int bySide) const { return attackedWith(sq, bySide, occupied()); }
+    // The same for the given occupancy.
+    bool attackedWith(int sq, int bySide, Bits occ) const;
     // The pieces of a side that attack a square, for the given occupancy.
     Bits attackersOf(int sq, int bySide, Bits occupied) const;
 
@@ -96,13 +98,12 @@ private:
     UndoEntry m_undo[kMaxPly];
 };
 
-inline bool ChessPosition::SquareAttacked(int sq, int s) const
+inline bool ChessPosition::attackedWith(int sq, int s, Bits occ) const
 {
     const Geometry &g = kGeometry;
     const Bits *bb = m_bb[s];
     if ((g.pawnAttackers[s][sq] & bb[Pawn]) | (g.knightMask[sq] & bb[Knight]) | (g.kingMask[sq] & bb[King]))
         return true;
-    const Bits occ = m_occ[0] | m_occ[1];
     // The nearest piece along each ray: the highest square on rays towards lower squares.
     const Bits diagonal = bb[Bishop] | bb[Queen];
     if (diagonal & g.diagonalMask[sq]) {
