@@ -322,6 +322,10 @@ int generateEvasions(const ChessPosition &pos, const HistoryTable &history, cons
                 // Only the one king is filtered; a second is not there (the filter would be off).
                 continue;
             } else {
+                // Most sliders see no square of the check line even on an empty board.
+                const Bits reach = piece == Bishop ? g.diagonalMask[s] : piece == Rook ? g.straightMask[s] : g.lineMask[s];
+                if (!(reach & evasion))
+                    continue;
                 const int *dirs = piece == Bishop ? kBishopDirs : piece == Rook ? kRookDirs : kQueenDirs;
                 const int ndirs = piece == Queen ? 8 : 4;
                 targets = 0;
