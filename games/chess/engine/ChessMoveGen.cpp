@@ -45,7 +45,9 @@ public:
                 n = steps(n, s, piece == Knight ? g.knightMask[s] : g.kingMask[s], enemy, occ);
             } else {
                 n = slides(n, s, piece == Bishop ? kBishopDirs : piece == Rook ? kRookDirs : kQueenDirs,
-                           piece == Queen ? 8 : 4, enemy, occ);
+                           piece == Queen ? 8 : 4,
+                           piece == Bishop ? g.diagonalMask[s] : piece == Rook ? g.straightMask[s] : g.lineMask[s],
+                           enemy, occ);
             }
         }
         if constexpr (Kind == GenKind::All)
@@ -132,20 +134,27 @@ private:
 
     // Sliders: along each ray the empty squares up to the nearest piece, then that piece when it
     // is an enemy.
-    int slides(int n, int s, const int *dirs, int ndirs, Bits enemy, Bits occ) const
+    // reach: the squares the piece sees on an empty board.
+    int slides(int n, int s, const int *dirs, int ndirs, Bits reach, Bits enemy, Bits occ) const
     {
         const Geometry &g = kGeometry;
         if constexpr (Kind == GenKind::Captures) {
-            if (!(g.lineMask[s] & enemy))
+            if (!(reach & enemy))
                 return n;
+            // Per ray only its nearest piece, found without branching, and one test whether
+            // it can be taken.
+            for (int k = 0; k < ndirs; ++k) {
+                const int d = dirs[k];
+                const Bits blockers = g.rayMask[s][d] & occ;
+                const Bits nearest = towardsLowerSquares(d) ? bit(highestSquare(blockers | 1)) & blockers
+                                                            : blockers & (0 - blockers);
+                if (nearest & enemy)
+                    n = add(n, s, lowestSquare(nearest), FlagCapture);
+            }
+            return n;
         }
         for (int k = 0; k < ndirs; ++k) {
             const int d = dirs[k];
-            if constexpr (Kind == GenKind::Captures) {
-                // No enemy piece anywhere on the ray: nothing to take.
-                if (!(g.rayMask[s][d] & enemy))
-                    continue;
-            }
             const Bits blockers = g.rayMask[s][d] & occ;
             const std::uint8_t *ray = g.ray[s][d];
             if (!blockers) {
