@@ -84,25 +84,30 @@ constexpr int mirror(int s) { return s ^ 56; }
 constexpr int kKingSideFirstFile = 5;
 constexpr int kQueenSideLastFile = 2;
 
+// The squares of a file (0 = file a), and of the files on either side of it.
+constexpr Bits fileOf(int f) { return Bits(0x0101010101010101ull) << f; }
+constexpr Bits besideFile(int f) { return (f > 0 ? fileOf(f - 1) : 0) | (f < 7 ? fileOf(f + 1) : 0); }
+
 // The pawn terms of one side: doubled, isolated and passed pawns.
 int pawnStructure(const ChessPosition &pos, int c)
 {
-    const int *own = pos.pawnsOnFile(c);
-    const int *their = pos.pawnsOnFile(c ^ 1);
+    const Bits own = pos.pieces(c, Pawn);
+    const Bits their = pos.pieces(c ^ 1, Pawn);
     int score = 0;
-    Bits pawns = pos.pieces(c, Pawn);
+    Bits pawns = own;
     while (pawns) {
         const int s = lowestSquare(pawns);
         pawns &= pawns - 1;
-        const int f = (s & 7) + 1;
-        if (own[f] > 1)
+        const int f = s & 7;
+        const Bits file = fileOf(f), beside = besideFile(f);
+        if ((own & file) & ((own & file) - 1))
             score += kDoubledPawn;
-        if (own[f - 1] == 0 && own[f + 1] == 0) {
+        if (!(own & beside)) {
             score += kIsolatedPawn;
-            if (their[f] == 0)
+            if (!(their & file))
                 score += kIsolatedOnOpenFile;
         }
-        if (their[f - 1] == 0 && their[f] == 0 && their[f + 1] == 0)
+        if (!(their & (file | beside)))
             score += kPassedPawnFactor * pos.squareValue(c, Pawn, s);
     }
     return score;
@@ -111,16 +116,16 @@ int pawnStructure(const ChessPosition &pos, int c)
 // Rooks on files without pawns of their own side, more without pawns at all.
 int rookFiles(const ChessPosition &pos, int c)
 {
-    const int *own = pos.pawnsOnFile(c);
-    const int *their = pos.pawnsOnFile(c ^ 1);
+    const Bits own = pos.pieces(c, Pawn);
+    const Bits all = own | pos.pieces(c ^ 1, Pawn);
     int score = 0;
     Bits rooks = pos.pieces(c, Rook);
     while (rooks) {
-        const int f = (lowestSquare(rooks) & 7) + 1;
+        const Bits file = fileOf(lowestSquare(rooks) & 7);
         rooks &= rooks - 1;
-        if (own[f] == 0) {
+        if (!(own & file)) {
             score += kRookOnHalfOpenFile;
-            if (their[f] == 0)
+            if (!(all & file))
                 score += kRookOnOpenFile;
         }
     }

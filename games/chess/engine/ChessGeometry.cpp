@@ -24,17 +24,13 @@ Geometry::Geometry()
         const int r = s / 8, f = s % 8;
         for (const auto &st : kKnightStep) {
             const int rr = r + st[0], ff = f + st[1];
-            if (rr >= 0 && rr < 8 && ff >= 0 && ff < 8) {
-                knightTargets[s][knightCount[s]++] = std::uint8_t(rr * 8 + ff);
+            if (rr >= 0 && rr < 8 && ff >= 0 && ff < 8)
                 knightMask[s] |= bit(rr * 8 + ff);
-            }
         }
         for (int d = 0; d < 8; ++d) {
             int rr = r + kQueenStep[d][0], ff = f + kQueenStep[d][1];
-            if (rr >= 0 && rr < 8 && ff >= 0 && ff < 8) {
-                kingTargets[s][kingCount[s]++] = std::uint8_t(rr * 8 + ff);
+            if (rr >= 0 && rr < 8 && ff >= 0 && ff < 8)
                 kingMask[s] |= bit(rr * 8 + ff);
-            }
             while (rr >= 0 && rr < 8 && ff >= 0 && ff < 8) {
                 ray[s][d][rayLength[s][d]++] = std::uint8_t(rr * 8 + ff);
                 rayMask[s][d] |= bit(rr * 8 + ff);

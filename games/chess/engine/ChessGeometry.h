@@ -31,10 +31,6 @@ inline constexpr int kA1 = 56, kB1 = 57, kC1 = 58, kD1 = 59, kE1 = 60, kF1 = 61,
 // 8 black queen side) are the board's CanStillCastle values.
 struct Geometry
 {
-    std::uint8_t knightTargets[64][8]; // in the knight offsets' order -21, -19, -12, -8, 8, 12, 19, 21
-    std::uint8_t knightCount[64];
-    std::uint8_t kingTargets[64][8]; // in the queen directions' order
-    std::uint8_t kingCount[64];
     std::uint8_t ray[64][8][8]; // squares along each queen direction, nearest first
     std::uint8_t rayLength[64][8];
     Bits rayMask[64][8];

@@ -42,13 +42,12 @@ public:
             if (piece == Pawn) {
                 n = pawn(n, side, s, enemy, occ);
             } else if (piece == Knight || piece == King) {
-                const bool knight = piece == Knight;
-                n = steps(n, s, knight ? g.knightTargets[s] : g.kingTargets[s],
-                          knight ? g.knightCount[s] : g.kingCount[s], knight ? g.knightMask[s] : g.kingMask[s],
-                          enemy, occ);
+                n = steps(n, s, piece == Knight ? g.knightMask[s] : g.kingMask[s], enemy, occ);
             } else {
                 n = slides(n, s, piece == Bishop ? kBishopDirs : piece == Rook ? kRookDirs : kQueenDirs,
-                           piece == Queen ? 8 : 4, enemy, occ);
+                           piece == Queen ? 8 : 4,
+                           piece == Bishop ? g.diagonalMask[s] : piece == Rook ? g.straightMask[s] : g.lineMask[s],
+                           enemy, occ);
             }
         }
         if constexpr (Kind == GenKind::All)
@@ -118,31 +117,41 @@ private:
         return n;
     }
 
-    // Knight and king: each target in offset order, empty squares as quiet moves.
-    int steps(int n, int s, const std::uint8_t *targets, int count, Bits mask, Bits enemy, Bits occ) const
+    // Knight and king: each target in offset order, empty squares as quiet moves. The offsets of
+    // both run from the most negative to the most positive square step, so offset order is the
+    // order of the target squares.
+    int steps(int n, int s, Bits mask, Bits enemy, Bits occ) const
     {
-        if constexpr (Kind == GenKind::Captures) {
-            if (!(mask & enemy))
-                return n;
-        }
-        for (int k = 0; k < count; ++k) {
-            const int t = targets[k];
-            if (enemy & bit(t))
-                n = add(n, s, t, FlagCapture);
-            else if (Kind == GenKind::All && !(occ & bit(t)))
-                n = add(n, s, t, 0);
+        Bits targets = mask & enemy;
+        if constexpr (Kind == GenKind::All)
+            targets = mask & (enemy | ~occ);
+        for (; targets; targets &= targets - 1) {
+            const int t = lowestSquare(targets);
+            n = add(n, s, t, (enemy & bit(t)) ? FlagCapture : 0);
         }
         return n;
     }
 
     // Sliders: along each ray the empty squares up to the nearest piece, then that piece when it
     // is an enemy.
-    int slides(int n, int s, const int *dirs, int ndirs, Bits enemy, Bits occ) const
+    // reach: the squares the piece sees on an empty board.
+    int slides(int n, int s, const int *dirs, int ndirs, Bits reach, Bits enemy, Bits occ) const
     {
         const Geometry &g = kGeometry;
         if constexpr (Kind == GenKind::Captures) {
-            if (!(g.lineMask[s] & enemy))
+            if (!(reach & enemy))
                 return n;
+            // Per ray only its nearest piece, found without branching, and one test whether
+            // it can be taken.
+            for (int k = 0; k < ndirs; ++k) {
+                const int d = dirs[k];
+                const Bits blockers = g.rayMask[s][d] & occ;
+                const Bits nearest = towardsLowerSquares(d) ? bit(highestSquare(blockers | 1)) & blockers
+                                                            : blockers & (0 - blockers);
+                if (nearest & enemy)
+                    n = add(n, s, lowestSquare(nearest), FlagCapture);
+            }
+            return n;
         }
         for (int k = 0; k < ndirs; ++k) {
             const int d = dirs[k];
@@ -213,6 +222,150 @@ int generateMoves(const ChessPosition &pos, const HistoryTable &history, Move *m
                   int capacity)
 {
     return Generator<Kind>(pos, history, moves, scores).run(n, capacity);
+}
+
+namespace {
+
+// Collects the evasion moves with the scores the full generator gives them.
+class EvasionList
+{
+public:
+    EvasionList(const ChessPosition &pos, const HistoryTable &history, Move *moves, int *scores, int capacity)
+        : m_pos(pos), m_history(history), m_moves(moves), m_scores(scores), m_capacity(capacity)
+    {
+    }
+
+    bool add(int from, int to, int flags)
+    {
+        if (m_n == m_capacity)
+            return false;
+        m_moves[m_n] = makeMove(from, to, 0, flags);
+        m_scores[m_n] = (flags & FlagCapture) ? kCaptureOrder +
+                                                   kVictimStep * (flags & FlagEnPassant ? int(Pawn) : m_pos.pieceAt(to)) -
+                                                   m_pos.pieceAt(from)
+                                             : m_history[from][to];
+        ++m_n;
+        return true;
+    }
+
+    bool addPawnMove(int side, int from, int to, int flags)
+    {
+        if (!onLastRank(side, to))
+            return add(from, to, flags);
+        if (m_n + 4 > m_capacity)
+            return false;
+        for (int promote = Knight; promote <= Queen; ++promote, ++m_n) {
+            m_moves[m_n] = makeMove(from, to, promote, flags | FlagPromotion);
+            m_scores[m_n] = kCaptureOrder + kVictimStep * promote;
+        }
+        return true;
+    }
+
+    // Every target of the set: captures onto enemy pieces, quiet moves onto empty squares.
+    bool addTargets(int from, Bits targets, Bits enemy)
+    {
+        for (; targets; targets &= targets - 1) {
+            const int t = lowestSquare(targets);
+            if (!add(from, t, (enemy & bit(t)) ? FlagCapture : 0))
+                return false;
+        }
+        return true;
+    }
+
+    int count() const { return m_n; }
+
+private:
+    const ChessPosition &m_pos;
+    const HistoryTable &m_history;
+    Move *m_moves;
+    int *m_scores;
+    int m_capacity;
+    int m_n = 0;
+};
+
+} // namespace
+
+int generateEvasions(const ChessPosition &pos, const HistoryTable &history, const NodeFilter &filter, Move *moves,
+                     int *scores, int capacity)
+{
+    if (!filter.active)
+        return -1;
+    const Geometry &g = kGeometry;
+    EvasionList list(pos, history, moves, scores, capacity);
+    const int side = pos.side(), king = filter.king;
+    const Bits own = pos.occupied(side), enemy = pos.occupied(pos.other()), occ = own | enemy;
+
+    // The king onto squares no enemy piece attacks once the king has left its square.
+    if (!filter.safeKnown || !list.addTargets(king, filter.kingSafe, enemy))
+        return -1;
+
+    // The other pieces onto the checker or between it and the king.
+    const Bits evasion = filter.evasion;
+    if (evasion) {
+        for (Bits b = own & ~bit(king); b; b &= b - 1) {
+            const int s = lowestSquare(b);
+            const int piece = pos.pieceAt(s);
+            if (piece == Pawn) {
+                const int forward = side == White ? -8 : 8;
+                const int file = s & 7;
+                const int ahead = s + forward;
+                if (file != 0 && ahead - 1 >= 0 && ahead - 1 <= 63 && (enemy & evasion & bit(ahead - 1)) &&
+                    !list.addPawnMove(side, s, ahead - 1, FlagPawn | FlagCapture))
+                    return -1;
+                if (file != 7 && ahead + 1 >= 0 && ahead + 1 <= 63 && (enemy & evasion & bit(ahead + 1)) &&
+                    !list.addPawnMove(side, s, ahead + 1, FlagPawn | FlagCapture))
+                    return -1;
+                if (ahead < 0 || ahead > 63 || (occ & bit(ahead)))
+                    continue;
+                if ((evasion & bit(ahead)) && !list.addPawnMove(side, s, ahead, FlagPawn))
+                    return -1;
+                if (onStartRank(side, s) && !(occ & bit(ahead + forward)) && (evasion & bit(ahead + forward)) &&
+                    !list.add(s, ahead + forward, FlagPawn | FlagDoubleStep))
+                    return -1;
+                continue;
+            }
+            Bits targets;
+            if (piece == Knight) {
+                targets = g.knightMask[s];
+            } else if (piece == King) {
+                // Only the one king is filtered; a second is not there (the filter would be off).
+                continue;
+            } else {
+                // Most sliders see no square of the check line even on an empty board.
+                const Bits reach = piece == Bishop ? g.diagonalMask[s] : piece == Rook ? g.straightMask[s] : g.lineMask[s];
+                if (!(reach & evasion))
+                    continue;
+                const int *dirs = piece == Bishop ? kBishopDirs : piece == Rook ? kRookDirs : kQueenDirs;
+                const int ndirs = piece == Queen ? 8 : 4;
+                targets = 0;
+                for (int k = 0; k < ndirs; ++k) {
+                    const int d = dirs[k];
+                    const Bits blockers = g.rayMask[s][d] & occ;
+                    if (!blockers) {
+                        targets |= g.rayMask[s][d];
+                        continue;
+                    }
+                    const int t = towardsLowerSquares(d) ? highestSquare(blockers) : lowestSquare(blockers);
+                    targets |= g.rayMask[s][d] & ~g.rayMask[t][d];
+                }
+            }
+            if (!list.addTargets(s, targets & evasion & ~own, enemy))
+                return -1;
+        }
+    }
+
+    // En passant always passes the filter.
+    const int ep = pos.epSquare();
+    if (ep != -1) {
+        const Bits pawns = pos.pieces(side, Pawn);
+        const int flags = FlagCapture | FlagEnPassant | FlagPawn;
+        const int fromLeft = side == White ? ep + 7 : ep - 9, fromRight = side == White ? ep + 9 : ep - 7;
+        if ((ep & 7) != 0 && (pawns & bit(fromLeft)) && !list.add(fromLeft, ep, flags))
+            return -1;
+        if ((ep & 7) != 7 && (pawns & bit(fromRight)) && !list.add(fromRight, ep, flags))
+            return -1;
+    }
+    return list.count();
 }
 
 template int generateMoves<GenKind::All>(const ChessPosition &, const HistoryTable &, Move *, int *, int, int);

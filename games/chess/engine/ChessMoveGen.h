@@ -26,8 +26,11 @@ int generateMoves(const ChessPosition &pos, const HistoryTable &history, Move *m
 struct NodeFilter
 {
     bool active = false;
+    // In check the king's safe squares are worked out at once: most of its steps get tested.
+    bool safeKnown = false;
     int king = 0;
     Bits evasion = ~Bits(0);
+    Bits kingSafe = 0;
 
     NodeFilter(const ChessPosition &pos, bool check)
     {
@@ -38,9 +41,16 @@ struct NodeFilter
         active = true;
         king = lowestSquare(kings);
         if (check) {
-            const Bits checkers = pos.attackersOf(king, pos.other(), pos.occupied());
+            const Bits occ = pos.occupied();
+            const Bits checkers = pos.attackersOf(king, pos.other(), occ);
             // Against two checkers only the king can move.
             evasion = (checkers & (checkers - 1)) ? 0 : checkers | kGeometry.between[king][lowestSquare(checkers)];
+            safeKnown = true;
+            for (Bits t = kGeometry.kingMask[king] & ~pos.occupied(pos.side()); t; t &= t - 1) {
+                const int to = lowestSquare(t);
+                if (!pos.attackedWith(to, pos.other(), occ & ~bit(king)))
+                    kingSafe |= bit(to);
+            }
         }
     }
 
@@ -52,12 +62,20 @@ struct NodeFilter
         if (from == king) {
             if (flags & FlagCastle)
                 return false;
-            return pos.attackersOf(to, pos.other(), pos.occupied() & ~bit(from)) != 0;
+            if (safeKnown)
+                return !(kingSafe & bit(to));
+            return pos.attackedWith(to, pos.other(), pos.occupied() & ~bit(from));
         }
         if (flags & FlagEnPassant)
             return false;
         return !(evasion & bit(to));
     }
 };
+
+// In check: the moves of the full list that the filter lets through (castling aside, which is
+// never allowed in check), with their ordering scores, in no particular order. Returns their
+// number, or -1 when the filter is not active or more than capacity moves pass.
+int generateEvasions(const ChessPosition &pos, const HistoryTable &history, const NodeFilter &filter, Move *moves,
+                     int *scores, int capacity);
 
 } // namespace chess

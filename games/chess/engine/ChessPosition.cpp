@@ -46,45 +46,42 @@ ChessPosition::ChessPosition()
     std::memset(m_bb, 0, sizeof(m_bb));
     std::memset(m_occ, 0, sizeof(m_occ));
     std::memset(m_valueSum, 0, sizeof(m_valueSum));
-    std::memset(m_pawnsOnFile, 0, sizeof(m_pawnsOnFile));
     std::memset(m_squareValue, 0, sizeof(m_squareValue));
     std::memset(m_undo, 0, sizeof(m_undo));
 }
 
 // --- Board changes ------------------------------------------------------------------------
 
+template <bool Sums>
 inline void ChessPosition::put(int sq, int color, int piece)
 {
     m_piece[sq] = std::uint8_t(piece);
     m_bb[color][piece] |= bit(sq);
     m_occ[color] |= bit(sq);
-    m_valueSum[color] += m_squareValue[color][piece][sq];
-    if (piece == Pawn)
-        ++m_pawnsOnFile[color][(sq & 7) + 1];
+    if constexpr (Sums)
+        m_valueSum[color] += m_squareValue[color][piece][sq];
 }
 
+template <bool Sums>
 inline void ChessPosition::take(int sq, int color)
 {
     const int piece = m_piece[sq];
     m_bb[color][piece] &= ~bit(sq);
     m_occ[color] &= ~bit(sq);
-    m_valueSum[color] -= m_squareValue[color][piece][sq];
-    if (piece == Pawn)
-        --m_pawnsOnFile[color][(sq & 7) + 1];
+    if constexpr (Sums)
+        m_valueSum[color] -= m_squareValue[color][piece][sq];
     m_piece[sq] = Empty;
 }
 
+template <bool Sums>
 inline void ChessPosition::shift(int from, int to, int color)
 {
     const int piece = m_piece[from];
     const Bits both = bit(from) | bit(to);
     m_bb[color][piece] ^= both;
     m_occ[color] ^= both;
-    m_valueSum[color] += m_squareValue[color][piece][to] - m_squareValue[color][piece][from];
-    if (piece == Pawn && ((from ^ to) & 7)) {
-        --m_pawnsOnFile[color][(from & 7) + 1];
-        ++m_pawnsOnFile[color][(to & 7) + 1];
-    }
+    if constexpr (Sums)
+        m_valueSum[color] += m_squareValue[color][piece][to] - m_squareValue[color][piece][from];
     m_piece[to] = std::uint8_t(piece);
     m_piece[from] = Empty;
 }
@@ -98,7 +95,6 @@ void ChessPosition::setPosition(const BoardString &board, bool whiteToMove, int 
     std::memset(m_bb, 0, sizeof(m_bb));
     std::memset(m_occ, 0, sizeof(m_occ));
     std::memset(m_valueSum, 0, sizeof(m_valueSum));
-    std::memset(m_pawnsOnFile, 0, sizeof(m_pawnsOnFile));
     for (int s = 0; s < 64; ++s) {
         m_piece[s] = Empty;
         const char c = board[s];
@@ -107,7 +103,7 @@ void ChessPosition::setPosition(const BoardString &board, bool whiteToMove, int 
         const char *p = lower ? std::strchr(letters, lower) : nullptr;
         if (!p)
             continue;
-        put(s, (c >= 'A' && c <= 'Z') ? White : Black, int(p - letters));
+        put<true>(s, (c >= 'A' && c <= 'Z') ? White : Black, int(p - letters));
     }
     m_side = whiteToMove ? White : Black;
     m_other = m_side ^ 1;
@@ -210,6 +206,8 @@ bool ChessPosition::ApplyMove(Move m, bool inCheck)
     u.rights = std::uint8_t(m_rights);
     u.epsq = std::int8_t(m_epsq);
     u.halfmoves = m_halfmoves;
+    u.valueSum[White] = m_valueSum[White];
+    u.valueSum[Black] = m_valueSum[Black];
     ++m_ply;
 
     m_rights &= kGeometry.castleMask[from] & kGeometry.castleMask[to];
@@ -217,19 +215,19 @@ bool ChessPosition::ApplyMove(Move m, bool inCheck)
     m_halfmoves = (flags & (FlagCapture | FlagPawn)) ? 0 : m_halfmoves + 1;
 
     if (m_piece[to] != Empty)
-        take(to, m_other);
+        take<true>(to, m_other);
     if (promote) {
-        take(from, m_side);
-        put(to, m_side, promote);
+        take<true>(from, m_side);
+        put<true>(to, m_side, promote);
     } else {
-        shift(from, to, m_side);
+        shift<true>(from, to, m_side);
     }
     if (flags & FlagEnPassant)
-        take(behind(m_side, to), m_other);
+        take<true>(behind(m_side, to), m_other);
     if (flags & FlagCastle) {
         const CastleRook r = castleRook(to);
         if (m_piece[r.from] != Empty)
-            shift(r.from, r.to, m_side);
+            shift<true>(r.from, r.to, m_side);
     }
 
     m_side ^= 1;
@@ -260,21 +258,23 @@ void ChessPosition::UndoMove()
     const int from = moveFrom(m), to = moveTo(m), flags = moveFlags(m);
 
     if (movePromote(m)) {
-        take(to, m_side);
-        put(from, m_side, Pawn);
+        take<false>(to, m_side);
+        put<false>(from, m_side, Pawn);
     } else {
-        shift(to, from, m_side);
+        shift<false>(to, from, m_side);
     }
     if (u.captured != Empty)
-        put(to, m_other, u.captured);
+        put<false>(to, m_other, u.captured);
     if (flags & FlagCastle) {
         const CastleRook r = castleRook(to);
         if (m_piece[r.to] != Empty)
-            shift(r.to, r.from, m_side);
+            shift<false>(r.to, r.from, m_side);
     }
     if (flags & FlagEnPassant)
-        put(behind(m_side, to), m_other, Pawn);
+        put<false>(behind(m_side, to), m_other, Pawn);
 
+    m_valueSum[White] = u.valueSum[White];
+    m_valueSum[Black] = u.valueSum[Black];
     m_rights = u.rights;
     m_epsq = u.epsq;
     m_halfmoves = u.halfmoves;

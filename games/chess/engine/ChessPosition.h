@@ -1,8 +1,9 @@
 #pragma once
 // The search's own compact board: a piece and colour per square (0 = a8, 63 = h1) and bit sets
 // of each side's pieces, side to move, castling rights, en-passant square and half-move count;
-// moves are played and taken back in place. It keeps the piece-square sum of each side and the
-// pawns per file up to date with every change, so evaluation never walks the board.
+// moves are played and taken back in place. It keeps the piece-square sum of each side up to
+// date with every move, so evaluation never walks the board; taking a move back restores the
+// sums as they were.
 #include "ChessGeometry.h"
 #include "ChessMove.h"
 #include "ChessTypes.h"
@@ -37,7 +38,9 @@ public:
         const Bits kings = m_bb[side][King];
         return kings && SquareAttacked(lowestSquare(kings), side ^ 1);
     }
-    bool SquareAttacked(int sq, int bySide) const;
+    bool SquareAttacked(int sq, int bySide) const { return attackedWith(sq, bySide, occupied()); }
+    // The same for the given occupancy.
+    bool attackedWith(int sq, int bySide, Bits occ) const;
     // The pieces of a side that attack a square, for the given occupancy.
     Bits attackersOf(int sq, int bySide, Bits occupied) const;
 
@@ -63,8 +66,6 @@ public:
     Bits occupied() const { return m_occ[White] | m_occ[Black]; }
     int squareValue(int color, int piece, int sq) const { return m_squareValue[color][piece][sq]; }
     int valueSum(int color) const { return m_valueSum[color]; }
-    // Pawns of a colour per file, index 1..8 = files a..h; 0 and 9 stay empty.
-    const int *pawnsOnFile(int color) const { return m_pawnsOnFile[color]; }
 
 private:
     struct UndoEntry
@@ -74,12 +75,14 @@ private:
         std::uint8_t rights;
         std::int8_t epsq;
         int halfmoves;
+        int valueSum[2];
     };
 
-    // The colour is the caller's to give: the board keeps it in the bit sets only.
-    void put(int sq, int color, int piece);
-    void take(int sq, int color);
-    void shift(int from, int to, int color);
+    // The colour is the caller's to give: the board keeps it in the bit sets only. Sums: whether
+    // the piece-square sums follow (taking a move back restores them whole instead).
+    template <bool Sums> void put(int sq, int color, int piece);
+    template <bool Sums> void take(int sq, int color);
+    template <bool Sums> void shift(int from, int to, int color);
     bool castlingPathClear(int kingTo) const;
 
     std::uint8_t m_piece[64];
@@ -91,18 +94,16 @@ private:
     int m_halfmoves = 0;
     int m_ply = 0;
     int m_valueSum[2];
-    int m_pawnsOnFile[2][10];
     SquareValues m_squareValue;
     UndoEntry m_undo[kMaxPly];
 };
 
-inline bool ChessPosition::SquareAttacked(int sq, int s) const
+inline bool ChessPosition::attackedWith(int sq, int s, Bits occ) const
 {
     const Geometry &g = kGeometry;
     const Bits *bb = m_bb[s];
     if ((g.pawnAttackers[s][sq] & bb[Pawn]) | (g.knightMask[sq] & bb[Knight]) | (g.kingMask[sq] & bb[King]))
         return true;
-    const Bits occ = m_occ[0] | m_occ[1];
     // The nearest piece along each ray: the highest square on rays towards lower squares.
     const Bits diagonal = bb[Bishop] | bb[Queen];
     if (diagonal & g.diagonalMask[sq]) {

@@ -15,6 +15,7 @@ ChessSearch::ChessSearch()
     std::memset(m_pvLength, 0, sizeof(m_pvLength));
     std::memset(m_tiesLeft, 0, sizeof(m_tiesLeft));
     std::memset(m_tieScore, 0, sizeof(m_tieScore));
+    std::memset(m_evasions, 0, sizeof(m_evasions));
 }
 
 void ChessSearch::setPosition(const BoardString &board, bool whiteToMove, int castling, int enPassant)
@@ -107,6 +108,82 @@ inline void ChessSearch::SelectNextMove(int i)
     }
 }
 
+// In check, few of the listed moves get past the filter. The selection hands out the moves in
+// falling score order, so moves of different scores need no selection to be ordered. Among
+// equal scores the earliest place in the list goes first, and a move's place only changes
+// while the moves of higher score are being handed out: the selection then swaps whatever
+// stands at the next place away. So moves of one score that all stand beyond the places the
+// higher-scoring moves will fill keep their list order. Returns how many moves were put into
+// m_evasions[ply] in playing order, or -1 when only the full selection can tell.
+int ChessSearch::OrderEvasions(const NodeFilter &filter)
+{
+    const int ply = m_pos.ply();
+    Move *out = m_evasions[ply];
+    int keys[kMaxEvasions];
+    int places[kMaxEvasions];
+    int n = 0;
+    bool tied = false;
+    const int begin = m_firstMove[ply], end = m_firstMove[ply + 1];
+    for (int i = begin; i < end; ++i) {
+        const Move m = m_moveList[i];
+        if (filter.surelyRefused(m_pos, m))
+            continue;
+        if (n == kMaxEvasions)
+            return -1;
+        // Insertion by falling score, behind the earlier moves of the same score.
+        const int key = m_moveScore[i];
+        int j = n;
+        while (j > 0 && keys[j - 1] < key) {
+            keys[j] = keys[j - 1];
+            out[j] = out[j - 1];
+            places[j] = places[j - 1];
+            --j;
+        }
+        tied |= j > 0 && keys[j - 1] == key;
+        keys[j] = key;
+        out[j] = m;
+        places[j] = i;
+        ++n;
+    }
+    if (tied) {
+        for (int j = 1; j < n; ++j) {
+            if (keys[j] != keys[j - 1] || (j > 1 && keys[j - 2] == keys[j]))
+                continue;
+            // The first of a run of equal scores holds its earliest place.
+            int higher = 0;
+            for (int i = begin; i < end; ++i)
+                higher += m_moveScore[i] > keys[j];
+            if (places[j - 1] < begin + higher)
+                return -1;
+        }
+    }
+    return n;
+}
+
+// The moves that can answer the check, generated alone, in falling score order; -1 when two of
+// them tie (or the filter is off) and the order has to come from the whole list.
+int ChessSearch::ListEvasions(const NodeFilter &filter)
+{
+    Move *out = m_evasions[m_pos.ply()];
+    int keys[kMaxEvasions];
+    const int n = generateEvasions(m_pos, m_history, filter, out, keys, kMaxEvasions);
+    for (int k = 1; k < n; ++k) {
+        const Move m = out[k];
+        const int key = keys[k];
+        int j = k;
+        while (j > 0 && keys[j - 1] < key) {
+            keys[j] = keys[j - 1];
+            out[j] = out[j - 1];
+            --j;
+        }
+        if (j > 0 && keys[j - 1] == key)
+            return -1;
+        keys[j] = key;
+        out[j] = m;
+    }
+    return n;
+}
+
 inline void ChessSearch::updatePv(int ply, Move m)
 {
     m_pv[ply][ply] = m;
@@ -136,12 +213,45 @@ int ChessSearch::AlphaBeta(int alpha, int beta, int depth)
     const bool check = m_pos.KingAttacked(m_pos.side());
     if (check)
         ++depth;
-    ListMoves();
-    if (m_onPv)
-        BoostPVMove();
     const NodeFilter filter(m_pos, check);
+    // In check, as in the quiescence search: the answers to the check alone when they can be
+    // ordered without the whole list.
+    int evasions = check && !m_onPv ? ListEvasions(filter) : -1;
+    if (evasions >= 0) {
+        m_firstMove[ply + 1] = m_firstMove[ply];
+    } else {
+        ListMoves();
+        if (m_onPv)
+            BoostPVMove();
+        if (check)
+            evasions = OrderEvasions(filter);
+    }
 
     bool legal = false;
+    if (evasions >= 0) {
+        for (int k = 0; k < evasions; ++k) {
+            if (stopRequested())
+                break;
+            const Move m = m_evasions[ply][k];
+            if (!m_pos.ApplyMove(m, check))
+                continue;
+            legal = true;
+            const int x = -AlphaBeta(-beta, -alpha, depth - 1);
+            m_pos.UndoMove();
+            if (x > alpha) {
+                m_history[moveFrom(m)][moveTo(m)] += depth;
+                if (x >= beta)
+                    return beta;
+                alpha = x;
+                updatePv(ply, m);
+            }
+        }
+        if (!legal)
+            return ply - kMate;
+        if (m_pos.halfmoves() > kHalfMoveLimit)
+            return 0;
+        return alpha;
+    }
     const int end = m_firstMove[ply + 1];
     for (int i = m_firstMove[ply]; i < end; ++i) {
         if (stopRequested())
@@ -179,8 +289,21 @@ int ChessSearch::CaptureSearch(int alpha, int beta)
     // In check every move is searched (no standing pat); otherwise the static score is a floor
     // and only captures may raise it.
     const bool check = m_pos.KingAttacked(m_pos.side());
+    const NodeFilter filter(m_pos, check);
+    int evasions = -1;
     if (check) {
-        ListMoves();
+        // Off the principal variation no move's score is raised, so the few moves that can
+        // answer the check may be all that is needed; the whole list only when they tie.
+        if (!m_onPv)
+            evasions = ListEvasions(filter);
+        if (evasions >= 0) {
+            m_firstMove[ply + 1] = m_firstMove[ply];
+        } else {
+            ListMoves();
+            if (m_onPv)
+                BoostPVMove();
+            evasions = OrderEvasions(filter);
+        }
     } else {
         const int x = m_eval.ScorePosition(m_pos);
         if (x >= beta)
@@ -188,12 +311,30 @@ int ChessSearch::CaptureSearch(int alpha, int beta)
         if (x > alpha)
             alpha = x;
         ListCaptures();
+        if (m_onPv)
+            BoostPVMove();
     }
-    if (m_onPv)
-        BoostPVMove();
-    const NodeFilter filter(m_pos, check);
 
     bool legal = false;
+    if (evasions >= 0) {
+        for (int k = 0; k < evasions; ++k) {
+            if (stopRequested())
+                break;
+            const Move m = m_evasions[ply][k];
+            if (!m_pos.ApplyMove(m, check))
+                continue;
+            legal = true;
+            const int x = -CaptureSearch(-beta, -alpha);
+            m_pos.UndoMove();
+            if (x > alpha) {
+                if (x >= beta)
+                    return beta;
+                alpha = x;
+                updatePv(ply, m);
+            }
+        }
+        return legal ? alpha : ply - kMate;
+    }
     const int end = m_firstMove[ply + 1];
     for (int i = m_firstMove[ply]; i < end; ++i) {
         if (stopRequested())

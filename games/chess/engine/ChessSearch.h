@@ -103,6 +103,8 @@ private:
     void ListCaptures();
     void BoostPVMove();
     void SelectNextMove(int i);
+    int OrderEvasions(const chess::NodeFilter &filter);
+    int ListEvasions(const chess::NodeFilter &filter);
     // The PV of this ply becomes m followed by the PV of the next ply.
     void updatePv(int ply, Move m);
     std::uint64_t perftAt(int depth);
@@ -118,6 +120,9 @@ private:
     // Per ply: how many more moves hold the score SelectNextMove found highest last.
     int m_tiesLeft[kMaxPly];
     int m_tieScore[kMaxPly];
+    // Per ply: the moves of a node in check that the filter let through, in playing order.
+    static constexpr int kMaxEvasions = 32;
+    Move m_evasions[kMaxPly][kMaxEvasions];
     chess::HistoryTable m_history;
     Move m_pv[kMaxPly][kMaxPly];
     int m_pvLength[kMaxPly];
