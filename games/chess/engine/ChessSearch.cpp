@@ -228,47 +228,33 @@ int ChessSearch::AlphaBeta(int alpha, int beta, int depth)
     }
 
     bool legal = false;
-    if (evasions >= 0) {
-        for (int k = 0; k < evasions; ++k) {
-            if (stopRequested())
-                break;
-            const Move m = m_evasions[ply][k];
-            if (!m_pos.ApplyMove(m, check))
-                continue;
-            legal = true;
-            const int x = -AlphaBeta(-beta, -alpha, depth - 1);
-            m_pos.UndoMove();
-            if (x > alpha) {
-                m_history[moveFrom(m)][moveTo(m)] += depth;
-                if (x >= beta)
-                    return beta;
-                alpha = x;
-                updatePv(ply, m);
-            }
-        }
-        if (!legal)
-            return ply - kMate;
-        if (m_pos.halfmoves() > kHalfMoveLimit)
-            return 0;
-        return alpha;
-    }
-    const int end = m_firstMove[ply + 1];
-    for (int i = m_firstMove[ply]; i < end; ++i) {
-        if (stopRequested())
-            break;
-        SelectNextMove(i);
-        const Move m = m_moveList[i];
-        if (filter.surelyRefused(m_pos, m) || !m_pos.ApplyMove(m, check))
-            continue;
+    // Searches one move the filter let through; true when it refutes the position.
+    const auto refutes = [&](Move m) {
+        if (!m_pos.ApplyMove(m, check))
+            return false;
         legal = true;
         const int x = -AlphaBeta(-beta, -alpha, depth - 1);
         m_pos.UndoMove();
-        if (x > alpha) {
-            m_history[moveFrom(m)][moveTo(m)] += depth;
-            if (x >= beta)
+        if (x <= alpha)
+            return false;
+        m_history[moveFrom(m)][moveTo(m)] += depth;
+        if (x >= beta)
+            return true;
+        alpha = x;
+        updatePv(ply, m);
+        return false;
+    };
+    if (evasions >= 0) {
+        for (int k = 0; k < evasions && !stopRequested(); ++k)
+            if (refutes(m_evasions[ply][k]))
                 return beta;
-            alpha = x;
-            updatePv(ply, m);
+    } else {
+        const int end = m_firstMove[ply + 1];
+        for (int i = m_firstMove[ply]; i < end && !stopRequested(); ++i) {
+            SelectNextMove(i);
+            const Move m = m_moveList[i];
+            if (!filter.surelyRefused(m_pos, m) && refutes(m))
+                return beta;
         }
     }
     if (!legal)
@@ -316,41 +302,32 @@ int ChessSearch::CaptureSearch(int alpha, int beta)
     }
 
     bool legal = false;
-    if (evasions >= 0) {
-        for (int k = 0; k < evasions; ++k) {
-            if (stopRequested())
-                break;
-            const Move m = m_evasions[ply][k];
-            if (!m_pos.ApplyMove(m, check))
-                continue;
-            legal = true;
-            const int x = -CaptureSearch(-beta, -alpha);
-            m_pos.UndoMove();
-            if (x > alpha) {
-                if (x >= beta)
-                    return beta;
-                alpha = x;
-                updatePv(ply, m);
-            }
-        }
-        return legal ? alpha : ply - kMate;
-    }
-    const int end = m_firstMove[ply + 1];
-    for (int i = m_firstMove[ply]; i < end; ++i) {
-        if (stopRequested())
-            break;
-        SelectNextMove(i);
-        const Move m = m_moveList[i];
-        if (filter.surelyRefused(m_pos, m) || !m_pos.ApplyMove(m, check))
-            continue;
+    // Searches one move the filter let through; true when it refutes the position.
+    const auto refutes = [&](Move m) {
+        if (!m_pos.ApplyMove(m, check))
+            return false;
         legal = true;
         const int x = -CaptureSearch(-beta, -alpha);
         m_pos.UndoMove();
-        if (x > alpha) {
-            if (x >= beta)
+        if (x <= alpha)
+            return false;
+        if (x >= beta)
+            return true;
+        alpha = x;
+        updatePv(ply, m);
+        return false;
+    };
+    if (evasions >= 0) {
+        for (int k = 0; k < evasions && !stopRequested(); ++k)
+            if (refutes(m_evasions[ply][k]))
                 return beta;
-            alpha = x;
-            updatePv(ply, m);
+    } else {
+        const int end = m_firstMove[ply + 1];
+        for (int i = m_firstMove[ply]; i < end && !stopRequested(); ++i) {
+            SelectNextMove(i);
+            const Move m = m_moveList[i];
+            if (!filter.surelyRefused(m_pos, m) && refutes(m))
+                return beta;
         }
     }
     if (check && !legal)
