@@ -296,7 +296,7 @@ QImage backDiamonds(const Palette &c, const QColor &accent)
         p.fillRect(r, c.dark);
         const double dw = 12.6, dh = 17.6;
         p.setPen(Qt::NoPen);
-        for (int row = -1; row < 8; ++row)
+        for (int row = -1; row < 13; ++row)
             for (int col = -1; col < 7; ++col) {
                 const double cx = r.left() + col * dw + ((row & 1) ? dw / 2 : 0);
                 const double cy = r.top() + row * dh / 2;
@@ -535,7 +535,7 @@ QImage drawShade()
 {
     QImage img(kW, kH, QImage::Format_RGB32);
     const QRectF card(0, 0, kW, kH);
-    const QColor inside(250, 232, 140), rim(222, 180, 64);
+    const QColor inside(250, 232, 140), rim(214, 150, 40);
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
             if (!inCard(x, y)) {
@@ -555,7 +555,7 @@ int shadowGrey(double x, double y)
 {
     const QRectF shadow(kLift, kLift, kW, kH);
     const double d = depthInside(x, y, shadow, kRadius + 1);
-    return int(std::lround(255 - 125 * smoothstep(d / kLift)));
+    return int(std::lround(255 - 150 * smoothstep(d / kLift)));
 }
 
 QImage drawShadowStrip(int w, int h, int dx, int dy)
@@ -761,19 +761,28 @@ bool makeDeck(const DeckSource &deck, const QDir &svgRoot, const QString &copyri
         return false;
     }
     QTextStream out(&licence);
-    out << "A \"" << name << "\" kartyapakli lapjai (a 01c-13s lapok es a jokerek) egy szabad SVG kartyapakli\n"
-        << "rajzaibol keszultek; a hatlapok, a maszk, a jelolok es az arnyekok a program sajat rajzai.\n\n"
-        << "The faces of the deck \"" << name << "\" (01c.bmp to 13s.bmp"
-        << (jokersFromSource ? " and the jokers" : "") << ") are rendered from\n"
-        << "the SVG card deck \"" << desktopValue(desktop, QStringLiteral("Name")) << "\"";
+    const QString faces = jokersFromSource ? QStringLiteral("01c.bmp ... 13s.bmp, 01joker.bmp, 02joker.bmp")
+                                           : QStringLiteral("01c.bmp ... 13s.bmp");
+    out << QStringLiteral("A „%1” pakli lapjainak képei (%2) szabad SVG kártyarajzokból készültek;\n"
+                          "a forrás szerzői és licence alább olvasható. A hátlapokat, a maszkot, a jelölőket,\n"
+                          "a kiemelést és az árnyékokat%3 a program saját generátora rajzolta.\n\n")
+               .arg(name, faces, jokersFromSource ? QString() : QStringLiteral(", valamint a jokereket"))
+        << QStringLiteral("The card pictures of the deck \"%1\" (%2) are rendered from the SVG card deck\n"
+                          "\"%3\"")
+               .arg(name, faces, desktopValue(desktop, QStringLiteral("Name")));
     if (const QString comment = desktopValue(desktop, QStringLiteral("Comment")); !comment.isEmpty())
         out << " (" << comment << ")";
-    out << ",\nfolder " << deck.svgFolder << "/" << svgz.first()
-        << " of the Debian package kdegames-card-data-kf5. The backs, the mask, the markers,\n"
-        << "the highlight and the shadows are drawn by this program's own generator.\n\n"
+    out << ",\nfile " << deck.svgFolder << "/" << svgz.first() << " of the Debian package kdegames-card-data-kf5.\n"
+        << "The backs, the mask, the markers, the highlight and the shadows"
+        << (jokersFromSource ? "" : ", and the jokers,") << " are drawn by this\n"
+        << "program's own generator.\n\n"
         << "Authors and licence of the source, from the package's copyright file:\n\n"
         << copyright;
     out.flush();
+    // The licence's full text travels with the pictures, as the GPL asks.
+    const QString gpl = QStringLiteral("/usr/share/common-licenses/GPL-2");
+    if (copyright.contains(QLatin1String("License: GPL-2")) && QFile::exists(gpl))
+        ok &= QFile::copy(gpl, dir.filePath(QStringLiteral("GPL-2.txt")));
     return ok && licence.error() == QFile::NoError;
 }
 
