@@ -25,13 +25,13 @@ QImage solid(int width, int height, QRgb colour)
 }
 
 // A card picture: the colour inside the rounded card shape, `outside` around it.
-QImage cardShape(const DeckSpec &spec, QRgb inside, QRgb outside)
+QImage cardShape(const DeckOptions &options, QRgb inside, QRgb outside)
 {
-    QImage image = solid(spec.width, spec.height, outside);
+    QImage image = solid(options.width, options.height, outside);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(0, 0, spec.width, spec.height), 6, 6);
+    shape.addRoundedRect(QRectF(0, 0, options.width, options.height), 6, 6);
     p.fillPath(shape, QColor(inside));
     return image;
 }
@@ -70,7 +70,7 @@ QString faceFileName(TCardSuit suit, int value)
     return QStringLiteral("%1%2.bmp").arg(value + 1, 2, 10, QLatin1Char('0')).arg(QLatin1Char("cdhs"[suit]));
 }
 
-void writeDeckFolder(const QString &cardsetsDir, const QString &name, const DeckSpec &spec)
+void writeDeckFolder(const QString &cardsetsDir, const QString &name, const DeckOptions &options)
 {
     const QDir dir(cardsetsDir + QLatin1Char('/') + name);
     if (!QDir().mkpath(dir.path()))
@@ -78,28 +78,28 @@ void writeDeckFolder(const QString &cardsetsDir, const QString &name, const Deck
     const auto file = [&dir](const QString &n) { return dir.filePath(n); };
     for (int value = 0; value < 13; ++value)
         for (int suit = 0; suit < 4; ++suit)
-            save(cardShape(spec, faceColour(TCardSuit(suit), value, spec.tint), qRgb(0, 0, 0)),
+            save(cardShape(options, faceColour(TCardSuit(suit), value, options.tint), qRgb(0, 0, 0)),
                  file(faceFileName(TCardSuit(suit), value)));
     for (int joker = 0; joker < 2; ++joker)
-        save(cardShape(spec, faceColour(csJoker, joker, spec.tint), qRgb(0, 0, 0)), file(faceFileName(csJoker, joker)));
-    for (int back = 1; back <= spec.backs; ++back)
-        save(cardShape(spec, backColour(back, spec.tint), qRgb(0, 0, 0)), file(QStringLiteral("Back%1.bmp").arg(back)));
-    save(cardShape(spec, qRgb(0, 0, 0), qRgb(255, 255, 255)), file(QStringLiteral("CardMask.bmp")));
+        save(cardShape(options, faceColour(csJoker, joker, options.tint), qRgb(0, 0, 0)), file(faceFileName(csJoker, joker)));
+    for (int back = 1; back <= options.backs; ++back)
+        save(cardShape(options, backColour(back, options.tint), qRgb(0, 0, 0)), file(QStringLiteral("Back%1.bmp").arg(back)));
+    save(cardShape(options, qRgb(0, 0, 0), qRgb(255, 255, 255)), file(QStringLiteral("CardMask.bmp")));
     const char *const markers[] = {"Bottom01", "Bottom02", "Bottom04", "Bottom05", "Bottom06", "Bottom07", "Shade"};
     for (int i = 0; i < 7; ++i)
-        save(solid(spec.width, spec.height, markerColour(i, spec.tint)), file(QString::fromLatin1(markers[i]) + ".bmp"));
-    save(solid(spec.width, spec.lift, qRgb(128, 128, 128)), file(QStringLiteral("Shadow00.bmp")));
-    save(solid(spec.lift, spec.height, qRgb(96, 96, 96)), file(QStringLiteral("Shadow01.bmp")));
-    if (spec.shadow02)
-        save(solid(spec.width, spec.height, shadow02Colour(spec.tint)), file(QStringLiteral("Shadow02.bmp")));
+        save(solid(options.width, options.height, markerColour(i, options.tint)), file(QString::fromLatin1(markers[i]) + ".bmp"));
+    save(solid(options.width, options.lift, qRgb(128, 128, 128)), file(QStringLiteral("Shadow00.bmp")));
+    save(solid(options.lift, options.height, qRgb(96, 96, 96)), file(QStringLiteral("Shadow01.bmp")));
+    if (options.shadow02)
+        save(solid(options.width, options.height, shadow02Colour(options.tint)), file(QStringLiteral("Shadow02.bmp")));
 }
 
-CardsetsProgramFolder::CardsetsProgramFolder(const QStringList &moreDecks, const DeckSpec &spec)
+CardsetsProgramFolder::CardsetsProgramFolder(const QStringList &moreDecks, const DeckOptions &options)
 {
-    writeDeckFolder(cardsets(), QStringLiteral("Standard"), spec);
+    writeDeckFolder(cardsets(), QStringLiteral("Standard"), options);
     int tint = 0;
     for (const QString &name : moreDecks) {
-        DeckSpec other = spec;
+        DeckOptions other = options;
         other.tint = tint += 7;
         writeDeckFolder(cardsets(), name, other);
     }

@@ -11,7 +11,7 @@
 // from: a face is a solid colour inside a rounded card shape (black outside), the mask is black
 // inside and white outside, the backs are their own colours, the markers and Shade light tints,
 // the shadow strips greys.
-struct DeckSpec
+struct DeckOptions
 {
     int width = 71;
     int height = 96;
@@ -22,7 +22,7 @@ struct DeckSpec
 };
 
 // Writes <cardsetsDir>/<name> with every file of a deck folder.
-void writeDeckFolder(const QString &cardsetsDir, const QString &name, const DeckSpec &spec = {});
+void writeDeckFolder(const QString &cardsetsDir, const QString &name, const DeckOptions &options = {});
 
 // The colours the pictures are filled with (the middle pixel of each picture shows them).
 QRgb faceColour(TCardSuit suit, int value, int tint = 0);   // jokers: value 0 or 1 for 01/02joker
@@ -39,7 +39,7 @@ QString faceFileName(TCardSuit suit, int value);
 class CardsetsProgramFolder : public ProgramFolder
 {
 public:
-    explicit CardsetsProgramFolder(const QStringList &moreDecks = {}, const DeckSpec &spec = {});
+    explicit CardsetsProgramFolder(const QStringList &moreDecks = {}, const DeckOptions &options = {});
     QString cardsets() const { return filePath(QStringLiteral("Cardsets")); }
     QString deck(const QString &name) const { return cardsets() + QLatin1Char('/') + name; }
 };

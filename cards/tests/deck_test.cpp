@@ -64,7 +64,7 @@ private:
 // A deck in a program folder of its own, with further decks beside "Standard".
 struct DeckWorld
 {
-    explicit DeckWorld(const QStringList &decks = {}, const DeckSpec &spec = {}) : folder(decks, spec) {}
+    explicit DeckWorld(const QStringList &decks = {}, const DeckOptions &options = {}) : folder(decks, options) {}
     CardsetsProgramFolder folder;
     TCardDeck deck;
 };
@@ -416,11 +416,11 @@ TEST_F(DeckTest, AssignCopiesTheWholeDeck)
 
 TEST_F(DeckTest, LoadsEveryPictureOfTheDeckFolder)
 {
-    DeckSpec spec;
-    spec.width = 60;
-    spec.height = 80;
-    spec.lift = 4;
-    DeckWorld world({}, spec);
+    DeckOptions options;
+    options.width = 60;
+    options.height = 80;
+    options.lift = 4;
+    DeckWorld world({}, options);
     TCardDeck &deck = world.deck;
     EXPECT_EQ(deck.CardWidth(), 60);
     EXPECT_EQ(deck.CardHeight(), 80);
@@ -451,10 +451,10 @@ TEST_F(DeckTest, LoadsEveryPictureOfTheDeckFolder)
 
 TEST_F(DeckTest, OnlyDecksC1AndC2ReadTheirShadow02)
 {
-    DeckSpec spec;
-    spec.shadow02 = true;
+    DeckOptions options;
+    options.shadow02 = true;
     const QStringList decks = {QStringLiteral("C_1"), QStringLiteral("C_2"), QStringLiteral("C_3")};
-    DeckWorld world(decks, spec);
+    DeckWorld world(decks, options);
     const int tints[] = {7, 14, 21};   // the fixture's tint of each further deck
     const bool ownShadow[] = {true, true, false};
     for (int i = 0; i < 3; ++i) {
