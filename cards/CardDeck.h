@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -148,6 +149,13 @@ public:
     void ChooseBack(QWidget *parent = nullptr);
 
 private:
+    struct Pictures;
+    static int countBacksIn(const QString &folder);
+    Pictures readPictures(const QString &folder, const QString &deckName, int count,
+                          std::array<std::unique_ptr<TCard>, kMaxCards> &fresh, int back) const;
+    void commit(const Pictures &pictures, std::array<std::unique_ptr<TCard>, kMaxCards> &fresh, int back);
+    void freeCards();
+
     TCardTable *m_table = nullptr;
     QString m_cardsetsDir;
     TDeckName m_deckName;
