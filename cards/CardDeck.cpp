@@ -231,9 +231,13 @@ int PointValue(const TCard &card)
     return card.Value >= cvTen ? 10 : int(card.Value) + 1;
 }
 
-TCardDeck::TCardDeck(TCardTable *table) : m_table(table)
+TCardDeck::TCardDeck(TCardTable *table) : TCardDeck(table, FindCardsetsDir())
 {
-    m_cardsetsDir = FindCardsetsDir();
+}
+
+TCardDeck::TCardDeck(TCardTable *table, const QString &cardsetsDir) : m_table(table)
+{
+    m_cardsetsDir = normalisedPath(QDir(cardsetsDir).absolutePath());
     m_deckName = QStringLiteral("Standard");
     m_backCount = CountBacks();
     m_count = 52;

@@ -87,6 +87,9 @@ public:
     // Finds the Cardsets folder (program folder, Config.txt in the working folder, PATH, then the
     // path dialog) and loads the "Standard" deck. Throws ECardTableError.
     explicit TCardDeck(TCardTable *table = nullptr);
+    // A deck of a Cardsets folder already found (the dialogs' preview decks): no search, no
+    // question.
+    TCardDeck(TCardTable *table, const QString &cardsetsDir);
     TCardDeck(const TCardDeck &) = delete;
     TCardDeck &operator=(const TCardDeck &) = delete;
     ~TCardDeck();

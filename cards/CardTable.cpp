@@ -109,12 +109,16 @@ void TBackdrop::Paint(QImage &picture) const
 // ----------------------------------------------------------------------------------------------
 // Construction
 
-TCardTable::TCardTable(QWidget *parent) : QWidget(parent)
+TCardTable::TCardTable(QWidget *parent) : TCardTable(parent, QString())
+{
+}
+
+TCardTable::TCardTable(QWidget *parent, const QString &cardsetsDir) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     resize(500, 400);
-    m_deck = std::make_unique<TCardDeck>(this);
+    m_deck = cardsetsDir.isEmpty() ? std::make_unique<TCardDeck>(this) : std::make_unique<TCardDeck>(this, cardsetsDir);
     m_backdrop.RefreshEvent = [this] { applyBackdrop(); };
     applyColor();
     lower();

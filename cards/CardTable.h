@@ -72,6 +72,8 @@ public:
     // Creates the table's deck (the "Standard" deck of the Cardsets folder). Throws
     // ECardTableError when no deck can be found.
     explicit TCardTable(QWidget *parent = nullptr);
+    // A table whose deck comes from a Cardsets folder already found.
+    TCardTable(QWidget *parent, const QString &cardsetsDir);
     ~TCardTable() override;
 
     // --- Properties ---
