@@ -61,7 +61,6 @@ struct FullTable
         table->SetDragAndDrop(true);
         table->SetLiftOffset(true);
         table->CardDeck().Shuffle();
-        table->PlaceDeck(15, 15);
         TDropPoints points;
         for (int pile = 0; pile < 7; ++pile) {
             points.append(QPoint(15 + 102 * pile, 140));
@@ -73,6 +72,7 @@ struct FullTable
         }
         for (int f = 0; f < 4; ++f)
             points.append(QPoint(321 + 102 * f, 15));
+        table->PlaceDeck(15, 15);
         table->SetDropPoints(points);
         table->show();
         QApplication::processEvents();
@@ -118,9 +118,8 @@ BENCHMARK(dragAcrossFullTable)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void moveCardAcrossTable(benchmark::State &state)
 {
     FullTable full;
-    TCard *card = full.table->DealCard();
+    TCard *card = full.table->DealCard();   // the top of the pile, lying on the table
     card->FaceUp = true;
-    full.table->PlaceCard(card, 15, 15);
     bool there = false;
     for (auto _ : state) {
         full.table->MoveCard(card, there ? 15 : 600, there ? 15 : 500);
