@@ -675,51 +675,50 @@ bool TCardTable::liftedTurn(TCard *card)
 // ----------------------------------------------------------------------------------------------
 // Markers
 
-void TCardTable::ShowMarker(int kind, int x, int y, int n)
+// A dragged card floats over everything: it comes off while the table under it changes, and goes
+// back on top afterwards. `change` returns the area it touched.
+void TCardTable::underDraggedCard(const std::function<QRect()> &change)
 {
-    const int slot = markerSlot(kind, n);
-    if (slot == 0)
-        return;
-    TMarkerSlot &marker = m_deck->Marker(slot);
-    if (marker.shown)
-        return;
-    // A dragged card floats over everything: it comes off while the marker goes under it.
     const bool floating = m_dragDrawn;
     QRect area;
     if (floating) {
         area = shadowArea(QPoint(m_dragCard->X, m_dragCard->Y));
         eraseDragged();
     }
-    const QImage &picture = m_deck->BottomImage(marker.imageIndex);
-    marker.under = sprite::grab(m_buffer, QRect(QPoint(x, y), picture.size()));
-    sprite::andInto(m_buffer, QPoint(x, y), picture);
-    marker.shown = true;
-    marker.X = x;
-    marker.Y = y;
+    area |= change();
     if (floating)
         drawDragged();
-    Flush(area | QRect(QPoint(x, y), picture.size()));
+    Flush(area);
+}
+
+void TCardTable::ShowMarker(int kind, int x, int y, int n)
+{
+    const int slot = markerSlot(kind, n);
+    if (slot == 0 || m_deck->Marker(slot).shown)
+        return;
+    underDraggedCard([&] {
+        TMarkerSlot &marker = m_deck->Marker(slot);
+        const QImage &picture = m_deck->BottomImage(marker.imageIndex);
+        marker.under = sprite::grab(m_buffer, QRect(QPoint(x, y), picture.size()));
+        sprite::andInto(m_buffer, QPoint(x, y), picture);
+        marker.shown = true;
+        marker.X = x;
+        marker.Y = y;
+        return QRect(QPoint(x, y), picture.size());
+    });
 }
 
 void TCardTable::HideMarker(int kind, int n)
 {
     const int slot = markerSlot(kind, n);
-    if (slot == 0)
+    if (slot == 0 || !m_deck->Marker(slot).shown)
         return;
-    TMarkerSlot &marker = m_deck->Marker(slot);
-    if (!marker.shown)
-        return;
-    const bool floating = m_dragDrawn;
-    QRect area;
-    if (floating) {
-        area = shadowArea(QPoint(m_dragCard->X, m_dragCard->Y));
-        eraseDragged();
-    }
-    sprite::copyInto(m_buffer, QPoint(marker.X, marker.Y), marker.under);
-    marker.shown = false;
-    if (floating)
-        drawDragged();
-    Flush(area | QRect(QPoint(marker.X, marker.Y), marker.under.size()));
+    underDraggedCard([&] {
+        TMarkerSlot &marker = m_deck->Marker(slot);
+        sprite::copyInto(m_buffer, QPoint(marker.X, marker.Y), marker.under);
+        marker.shown = false;
+        return QRect(QPoint(marker.X, marker.Y), marker.under.size());
+    });
 }
 
 void TCardTable::HideAllMarkers(TCardDeck *deck)

@@ -197,6 +197,7 @@ private:
     QList<TCard *> cardsOf(const QList<int> &indexes) const;
     QList<TCard *> cardsOn(const TCard *card) const;
     void eraseDragged();
+    void underDraggedCard(const std::function<QRect()> &change);
     void drawDragged();
 
     // Background.
