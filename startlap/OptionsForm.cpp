@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "app/Sites.h"
 #include "app/WindowLook.h"
+#include "CardTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 namespace {
 const QString kMain = QStringLiteral("MainOptions");
 const QString kUpdate = QStringLiteral("UpdateOptions");
+const QString kSolitaire = QStringLiteral("SolitaireOptions");
 
 // The list on the left: item i shows page pageOfItem(i).
 const char *const kItems[] = {"Általános", "Frissítés", "Játékok:", "  Amőba", "  Block", "  Dáma", "  Fallabda",
@@ -91,8 +93,13 @@ TOptions::TOptions(Settings &settings, QWidget *parent) : QDialog(parent), m_set
 
     buildGeneralPage();
     buildUpdatePage();
-    for (int i = kHeadingItem + 1; i < int(std::size(kItems)); ++i)
-        addPage(QString::fromUtf8(kItems[i]).trimmed())->addStretch();
+    for (int i = kHeadingItem + 1; i < int(std::size(kItems)); ++i) {
+        const QString title = QString::fromUtf8(kItems[i]).trimmed();
+        if (title == QStringLiteral("Pasziánsz"))
+            buildSolitairePage();
+        else
+            addPage(title)->addStretch();
+    }
 
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setGeometry(593, 507, 80, 25);
@@ -159,6 +166,48 @@ void TOptions::buildUpdatePage()
     page->addStretch();
 }
 
+void TOptions::buildSolitairePage()
+{
+    QVBoxLayout *page = addPage(QStringLiteral("Pasziánsz"));
+    pasDeckButton = new QPushButton(QStringLiteral("Kártyapakli"));
+    pasDeckButton->setObjectName(QStringLiteral("pasDeckButton"));
+    pasBackButton = new QPushButton(QStringLiteral("Kártyák hátlapja"));
+    pasBackButton->setObjectName(QStringLiteral("pasBackButton"));
+    pasMessage = new QLabel;
+    pasMessage->setObjectName(QStringLiteral("pasMessage"));
+    pasMessage->setWordWrap(true);
+    pasMessage->hide();
+    for (QPushButton *button : {pasDeckButton, pasBackButton}) {
+        button->setAutoDefault(false);
+        button->setFixedWidth(175);
+        page->addWidget(button);
+    }
+    page->addWidget(pasMessage);
+    page->addStretch();
+
+    // The solitaire's deck lives on a card table that is never shown.
+    try {
+        pasCardTable = new TCardTable(this);
+        pasCardTable->hide();
+    } catch (const ECardTableError &error) {
+        pasCardTable = nullptr;
+        pasDeckButton->setEnabled(false);
+        pasBackButton->setEnabled(false);
+        pasMessage->setText(QStringLiteral("A kártyapaklik nem találhatók, ezért a pakli és a hátlap most nem "
+                                           "választható. (%1)").arg(error.message()));
+        pasMessage->show();
+        return;
+    }
+    connect(pasDeckButton, &QPushButton::clicked, this, [this] {
+        pasCardTable->CardDeck().ChooseDeck(this);
+        pasCardTable->RefreshBackground();
+    });
+    connect(pasBackButton, &QPushButton::clicked, this, [this] {
+        pasCardTable->CardDeck().ChooseBack(this);
+        pasCardTable->RefreshBackground();
+    });
+}
+
 void TOptions::browseFolder()
 {
     const QString current = friDirEdit->text();
@@ -205,6 +254,17 @@ void TOptions::load(bool musicAvailable)
     friDirEdit->setText(m_settings.readString(kUpdate, QStringLiteral("DefaultDir"), defaultDownloadFolder()));
     const int server = m_settings.readInteger(kUpdate, QStringLiteral("Server"), 0);
     friServerComboBox->setCurrentIndex(server >= 0 && server < friServerComboBox->count() ? server : -1);
+
+    if (pasCardTable) {
+        // The deck first, then the back: a new deck starts from back 1.
+        TCardDeck &deck = pasCardTable->CardDeck();
+        try {
+            deck.SetDeckName(m_settings.readString(kSolitaire, QStringLiteral("Deck"), deck.DeckName()));
+        } catch (const ECardTableError &) {
+            // A damaged deck is not offered: the one in use stays, and is written back.
+        }
+        deck.SetCardBack(m_settings.readInteger(kSolitaire, QStringLiteral("Back"), deck.CardBack()));
+    }
 }
 
 void TOptions::save()
@@ -219,6 +279,11 @@ void TOptions::save()
     m_settings.writeBool(kUpdate, QStringLiteral("AutoVersionCheck"), friCheckBoxVersionChecker->isChecked());
     m_settings.writeString(kUpdate, QStringLiteral("DefaultDir"), friDirEdit->text());
     m_settings.writeInteger(kUpdate, QStringLiteral("Server"), friServerComboBox->currentIndex());
+
+    if (pasCardTable) {
+        m_settings.writeString(kSolitaire, QStringLiteral("Deck"), pasCardTable->CardDeck().DeckName());
+        m_settings.writeInteger(kSolitaire, QStringLiteral("Back"), pasCardTable->CardDeck().CardBack());
+    }
 }
 
 void TOptions::showEvent(QShowEvent *event)

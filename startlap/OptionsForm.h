@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QVector>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -11,6 +13,7 @@ class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 class Settings;
+class TCardTable;
 
 // The options dialog "Korimbo - Opciók": one page per subject, chosen from the list on the left
 // (the pages have no tabs). The main menu loads every value into it when it starts; the dialog
@@ -42,6 +45,12 @@ public:
     QLineEdit *friDirEdit = nullptr;
     QPushButton *friBrowseButton = nullptr;
     QComboBox *friServerComboBox = nullptr;
+    // "Pasziánsz": the deck and back of the solitaire's cards, chosen on a hidden card table
+    // (none when no deck can be found: then the buttons are disabled and pasMessage says why).
+    TCardTable *pasCardTable = nullptr;
+    QPushButton *pasDeckButton = nullptr;
+    QPushButton *pasBackButton = nullptr;
+    QLabel *pasMessage = nullptr;
 
     static constexpr int kPageCount = 15;
 
@@ -55,6 +64,7 @@ private:
     QVBoxLayout *addPage(const QString &title);
     void buildGeneralPage();
     void buildUpdatePage();
+    void buildSolitairePage();
     void browseFolder();
     void save();
 

@@ -92,11 +92,28 @@ QString E2eDesktop::start()
     return QString();
 }
 
+// A data folder of the program folder (the card decks), with everything in it.
+static bool copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    bool all = true;
+    const QDir source(from);
+    for (const QFileInfo &entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        all = (entry.isDir() ? copyFolder(entry.filePath(), target) : QFile::copy(entry.filePath(), target)) && all;
+    }
+    return all;
+}
+
 bool E2eDesktop::install(const QStringList &files)
 {
     bool all = true;
     for (const QString &name : files) {
         const QString from = binDir() + QLatin1Char('/') + name;
+        if (QFileInfo(from).isDir()) {
+            all = copyFolder(from, filePath(name)) && all;
+            continue;
+        }
         QFile::remove(filePath(name));
         all = QFile::copy(from, filePath(name)) && all;
     }

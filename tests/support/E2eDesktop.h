@@ -39,8 +39,8 @@ public:
     // --- the program folder
     QString path() const { return m_folder.path(); }
     QString filePath(const QString &name) const { return m_folder.filePath(name); }
-    // Copies built programs (and modules such as korimbo_music.so) from the build's program
-    // folder (KORIMBO_TEST_BIN_DIR); false when one is missing.
+    // Copies built programs (and modules such as korimbo_music.so, and data folders such as
+    // Cardsets) from the build's program folder (KORIMBO_TEST_BIN_DIR); false when one is missing.
     bool install(const QStringList &files);
     // The stand-in that records how it was started (see ProgramFolder::placeStandIn).
     bool installStandIn(const QString &program);

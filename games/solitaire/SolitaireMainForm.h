@@ -1,0 +1,66 @@
+#pragma once
+#include "GameWindow.h"
+#include "SolitaireGame.h"
+
+#include <QHash>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class TCard;
+class TCardTable;
+class TOptions;
+
+// "Korimbo - Pasziánsz": six patience games on one card table. The rules live in
+// solitaire::SolitaireGame; this window deals, animates and passes the table's clicks and drops
+// to it. There is no score, no timer and no record: a game ends when another one is dealt.
+class TSolitaireMain : public TGameWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int kPeekTime = 750;   // ms a right-clicked card is shown whole
+
+    explicit TSolitaireMain(QWidget *parent = nullptr);
+    ~TSolitaireMain() override;
+
+    TCardTable *CardTable1;
+    QPushButton *Button1;   // "Következő kör", over the stock
+    TOptions *Options;
+    std::array<QAction *, 6> GameTypeItems{};
+
+    // Chooses a game type and deals it; nothing happens when it is the game in play.
+    void chooseGameType(solitaire::GameType type);
+    const solitaire::SolitaireGame *game() const { return m_game.get(); }
+    // The card of the table that a card number of the game stands for, and back.
+    TCard *tableCard(int id) const { return m_cards[std::size_t(id)]; }
+    int cardId(const TCard *card) const { return m_ids.value(card, -1); }
+    QLabel *peekLabel() const { return m_peek; }
+
+    // The client width: Streets lays out ten piles and eight foundations and needs a wider table.
+    static int clientWidth(solitaire::GameType type);
+
+protected:
+    void newGame() override;
+    void readOptions(const Settings &settings) override;
+    void writeOptions(Settings &settings) override;
+    void showOptions() override;
+
+private:
+    void deal();
+    void updateLists();
+    void CardTable1CardClick(TCard *card, Qt::MouseButton button);
+    void CardTable1CardDrop(TCard *card, int index);
+    void clickStock();
+    void Button1Click();
+    void peek(TCard *card);
+
+    std::optional<solitaire::GameType> m_type;
+    std::unique_ptr<solitaire::SolitaireGame> m_game;
+    QString PreviousGameName;
+    std::vector<TCard *> m_cards;
+    QHash<const TCard *, int> m_ids;
+    QLabel *m_peek = nullptr;
+};

@@ -1,0 +1,42 @@
+#include "SolitaireOptionsForm.h"
+
+#include "CardTable.h"
+#include "app/WindowLook.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+TOptions::TOptions(TCardTable *table, QWidget *parent) : QDialog(parent), m_table(table)
+{
+    const QString caption = korimboCaption(QStringLiteral("Pasziánsz"), QStringLiteral("Opciók"));
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    auto *title = new QLabel(caption, this);
+    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    title->setAlignment(Qt::AlignCenter);
+    QFont big = korimboFont();
+    big.setPixelSize(13);
+    title->setFont(big);
+    title->setGeometry(8, 8, 265, 33);
+
+    DeckButton = new QPushButton(QStringLiteral("Kártyapakli"), this);
+    DeckButton->setGeometry(53, 56, 175, 27);
+    BackButton = new QPushButton(QStringLiteral("Kártyák hátlapja"), this);
+    BackButton->setGeometry(53, 91, 175, 27);
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton->setDefault(true);
+    OkButton->setGeometry(103, 134, 75, 25);
+
+    connect(DeckButton, &QPushButton::clicked, this, [this] {
+        m_table->CardDeck().ChooseDeck(this);
+        m_table->RefreshBackground();
+    });
+    connect(BackButton, &QPushButton::clicked, this, [this] {
+        m_table->CardDeck().ChooseBack(this);
+        m_table->RefreshBackground();
+    });
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(281, 170);
+}

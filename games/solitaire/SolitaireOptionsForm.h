@@ -1,0 +1,21 @@
+#pragma once
+#include <QDialog>
+
+class QPushButton;
+class TCardTable;
+
+// "Korimbo - Pasziánsz - Opciók": the deck and the back of the table's cards. The game in play
+// goes on with the new pictures.
+class TOptions : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TOptions(TCardTable *table, QWidget *parent = nullptr);
+
+    QPushButton *DeckButton;
+    QPushButton *BackButton;
+    QPushButton *OkButton;
+
+private:
+    TCardTable *m_table;
+};
