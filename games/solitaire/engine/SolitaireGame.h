@@ -165,7 +165,32 @@ public:
     std::string toText() const;
 
 private:
-    ...
+    // Where a drag starts.
+    struct Source
+    {
+        Pile pile = Pile::Tableau;
+        int index = 0;      // tableau pile
+        int position = 0;   // the card's place in that pile
+    };
+
+    int takeFromStock();
+    void place(int card, Point at) { m_places[std::size_t(card)] = at; }
+    bool findSource(int card, Source &source) const;
+    bool mayDrop(const Card &dragged, const Source &source, bool toFoundation, int topCard) const;
+
+    GameDefinition m_def;
+    std::vector<Card> m_cards;
+    std::vector<Point> m_places;   // each card's place on the table, as last placed
+    std::vector<int> m_stock;
+    std::vector<int> m_waste;
+    std::vector<int> m_reserve;
+    std::vector<std::vector<int>> m_tableau;
+    std::vector<int> m_foundationTop;
+    std::vector<int> m_foundationCount;
+    int m_baseRank = 0;
+    int m_passCount = 0;
+    bool m_nextRoundOffered = false;
+    bool m_dealt = false;
 };
 
 } // namespace solitaire

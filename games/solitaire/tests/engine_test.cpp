@@ -1,0 +1,3 @@
+#include "SolitaireGame.h"
+#include <gtest/gtest.h>
+TEST(Solitaire, Builds) {}
