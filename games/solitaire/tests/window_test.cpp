@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -104,7 +106,7 @@ TEST_F(SolitaireWindow, MenusAndTheFirstDeal)
         types << a->text();
     EXPECT_EQ(types, (QStringList{"Canfield", "Four Seasons", "Klondike - Egy körös", "Klondike - Végtelen körös",
                                   "Streets", "Yukon"}));
-    EXPECT_EQ(window->client()->size(), QSize(711, 680));
+    EXPECT_EQ(window->CardTable1->parentWidget()->size(), QSize(711, 680));
 
     gameType(GameType::Klondike1)->trigger();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Korimbo - Pasziánsz - Klondike 1"));
@@ -182,12 +184,12 @@ TEST_F(SolitaireWindow, StockPassesAndNextRound)
 TEST_F(SolitaireWindow, StreetsWidensTheTableAndYukonDealsEverything)
 {
     gameType(GameType::Streets)->trigger();
-    EXPECT_EQ(window->client()->width(), TSolitaireMain::clientWidth(GameType::Streets));
-    EXPECT_EQ(table()->width(), window->client()->width());
+    EXPECT_EQ(window->CardTable1->parentWidget()->width(), TSolitaireMain::clientWidth(GameType::Streets));
+    EXPECT_EQ(table()->width(), window->CardTable1->parentWidget()->width());
     EXPECT_EQ(table()->CardDeck().Count(), 104);
     expectTableMatchesModel();
     gameType(GameType::Yukon)->trigger();
-    EXPECT_EQ(window->client()->size(), QSize(711, 680));
+    EXPECT_EQ(window->CardTable1->parentWidget()->size(), QSize(711, 680));
     EXPECT_EQ(table()->CardDeck().Count(), 52);
     EXPECT_EQ(table()->CardDeck().RemainingCards(), 0);
     expectTableMatchesModel();
