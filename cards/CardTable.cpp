@@ -2,7 +2,6 @@
 
 #include "Sprite.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
@@ -180,11 +179,13 @@ void TCardTable::Flush(const QRect &area)
         update(area);
 }
 
+// Frames are painted on the spot (Flush repaints at once while an animation runs), so the loop
+// needs no event processing: the player's clicks and keys wait in the queue until the animation
+// is over and are handled then, as they would be after any other busy moment.
 void TCardTable::animationFrame()
 {
     if (m_frameInterval <= 0 || !isVisible())
         return;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const qint64 wait = m_lastFrame + m_frameInterval - now;
     if (wait > 0 && wait <= m_frameInterval)
@@ -192,17 +193,10 @@ void TCardTable::animationFrame()
     m_lastFrame = QDateTime::currentMSecsSinceEpoch();
 }
 
-// A pause of a turning card; the window keeps repainting, input waits.
+// A pause of a turning card.
 static void pauseWhileTurning(int ms)
 {
-    const qint64 end = QDateTime::currentMSecsSinceEpoch() + ms;
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const qint64 left = end - QDateTime::currentMSecsSinceEpoch();
-        if (left <= 0)
-            break;
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 10)));
-    }
+    QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void TCardTable::repaintLabels()

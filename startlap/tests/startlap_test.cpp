@@ -19,14 +19,23 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "CardTable.h"
+#include "DeckFixture.h"
 #include "ModalDriver.h"
 #include "ProgramFolder.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 class StartlapTest : public ::testing::Test
 {
 protected:
     ProgramFolder folder;
+
+    // No test folder has card decks unless it makes them; nobody is asked where they are.
+    StartlapTest() { TCardDeck::setPathQuestion([] { return std::optional<QString>(); }); }
+    ~StartlapTest() override { TCardDeck::setPathQuestion({}); }
 
     Settings settings() { return folder.settings(); }
     static QString bare(QString program) { return ProgramFolder::bare(program); }
@@ -211,4 +220,51 @@ TEST_F(StartlapTest, ClosingTheOptionsOnAFileThatRefusesWritesReportsOnce)
     EXPECT_FALSE(options->isVisible());
     ASSERT_EQ(reported.size(), 1);
     EXPECT_TRUE(reported[0].contains(folder.filePath("korimbo.cfg")));
+}
+
+TEST_F(StartlapTest, SolitairePageWithoutDecksOffersNoChoiceButStillWorks)
+{
+    settings().writeString("SolitaireOptions", "Deck", "Mine");
+    TStartlapMain w;
+    showAndStart(w);
+    TOptions *options = w.options();
+    EXPECT_EQ(options->pasCardTable, nullptr);
+    EXPECT_FALSE(options->pasDeckButton->isEnabled());
+    EXPECT_FALSE(options->pasBackButton->isEnabled());
+    EXPECT_TRUE(options->pasMessage->text().startsWith(QStringLiteral("A kártyapaklik nem találhatók")));
+    options->setCurrentPage(8);
+    options->open();
+    EXPECT_FALSE(options->pasMessage->isHidden());
+    options->accept();
+    EXPECT_EQ(settings().readString("SolitaireOptions", "Deck", "?"), "Mine") << "the stored deck is kept";
+}
+
+TEST_F(StartlapTest, SolitairePageChoosesOnAHiddenTableAndWritesDeckAndBack)
+{
+    CardsetsProgramFolder decks({QStringLiteral("Other")});
+    decks.settings().writeString("SolitaireOptions", "Deck", "Other");
+    decks.settings().writeInteger("SolitaireOptions", "Back", 3);
+    TStartlapMain w;
+    showAndStart(w);
+    TOptions *options = w.options();
+    ASSERT_NE(options->pasCardTable, nullptr);
+    EXPECT_FALSE(options->pasCardTable->isVisible());
+    EXPECT_EQ(options->pasCardTable->CardDeck().DeckName(), QStringLiteral("Other"));
+    EXPECT_EQ(options->pasCardTable->CardDeck().CardBack(), 3);
+
+    // The back chooser, from the page's button: the second back.
+    ModalDriver player;
+    player.when<QDialog>([](QDialog *chooser) {
+        auto *table = chooser->findChild<TCardTable *>();
+        ASSERT_NE(table, nullptr);
+        const TCard *second = table->Stack().at(1);
+        const QPoint at(second->X + 5, second->Y + 5);
+        QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, at);
+    });
+    options->setCurrentPage(8);
+    options->open();
+    options->pasBackButton->click();
+    options->accept();
+    EXPECT_EQ(decks.settings().readString("SolitaireOptions", "Deck", "?"), "Other");
+    EXPECT_EQ(decks.settings().readString("SolitaireOptions", "Back", "?"), "2");
 }

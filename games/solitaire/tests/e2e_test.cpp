@@ -65,7 +65,6 @@ TEST(SolitaireProgram, FromTheMainMenuAndBack)
         QThread::msleep(100);
         after = desk.grab(dealt);
     } while (!after.isNull() && wasteMiddle(after, clientHeight) == table && t.elapsed() < 20000);
-    after.save(QStringLiteral("/tmp/shots/e2e-after.png"));
     EXPECT_NE(wasteMiddle(after, clientHeight), table) << "no card came to the waste";
 
     desk.key(dealt, QStringLiteral("alt+x"));
