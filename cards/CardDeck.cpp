@@ -269,7 +269,7 @@ void TCardDeck::setPathQuestion(PathQuestion question)
     pathQuestion() = std::move(question);
 }
 
-QString TCardDeck::FindCardsetsDir()
+QString TCardDeck::FindCardsetsDir(AskForPath ask)
 {
     // 1. Beside the programs.
     const QString besideProgram = normalisedPath(joined(normalisedPath(programFolder()), QStringLiteral("Cardsets")));
@@ -293,6 +293,8 @@ QString TCardDeck::FindCardsetsDir()
     }
 
     // 4. Ask the player.
+    if (ask == AskForPath::No)
+        throw ECardTableError(QString::fromLatin1(kCardsetsNotFound));
     const std::optional<QString> answer = pathQuestion() ? pathQuestion()() : askWithDialog();
     if (answer) {
         const QString typed = answer->trimmed();

@@ -94,8 +94,10 @@ public:
     TCardDeck &operator=(const TCardDeck &) = delete;
     ~TCardDeck();
 
-    // The Cardsets search on its own, as the constructor runs it. Throws ECardTableError.
-    static QString FindCardsetsDir();
+    // The Cardsets search on its own, as the constructor runs it. Throws ECardTableError. Without
+    // asking, a folder that none of the first three rules finds is not found.
+    enum class AskForPath { Yes, No };
+    static QString FindCardsetsDir(AskForPath ask = AskForPath::Yes);
     // Rule 5 of the search: asks the player for the folder (Ok: the text; Cancel: nothing). The
     // default opens TDeckPathForm; tests replace it.
     using PathQuestion = std::function<std::optional<QString>()>;

@@ -5,6 +5,7 @@
 #include "app/Sites.h"
 #include "app/WindowLook.h"
 #include "CardTable.h"
+#include "SolitaireSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,6 @@
 namespace {
 const QString kMain = QStringLiteral("MainOptions");
 const QString kUpdate = QStringLiteral("UpdateOptions");
-const QString kSolitaire = QStringLiteral("SolitaireOptions");
 
 // The list on the left: item i shows page pageOfItem(i).
 const char *const kItems[] = {"Általános", "Frissítés", "Játékok:", "  Amőba", "  Block", "  Dáma", "  Fallabda",
@@ -185,9 +185,11 @@ void TOptions::buildSolitairePage()
     page->addWidget(pasMessage);
     page->addStretch();
 
-    // The solitaire's deck lives on a card table that is never shown.
+    // The solitaire's deck lives on a card table that is never shown. The main menu does not ask
+    // where the decks are (the solitaire does, and remembers the answer in Config.txt): without
+    // them it starts all the same, only this page has nothing to offer.
     try {
-        pasCardTable = new TCardTable(this);
+        pasCardTable = new TCardTable(this, TCardDeck::FindCardsetsDir(TCardDeck::AskForPath::No));
         pasCardTable->hide();
     } catch (const ECardTableError &error) {
         pasCardTable = nullptr;
@@ -259,11 +261,11 @@ void TOptions::load(bool musicAvailable)
         // The deck first, then the back: a new deck starts from back 1.
         TCardDeck &deck = pasCardTable->CardDeck();
         try {
-            deck.SetDeckName(m_settings.readString(kSolitaire, QStringLiteral("Deck"), deck.DeckName()));
+            deck.SetDeckName(m_settings.readString(SolitaireSettings::kOptionsSection, SolitaireSettings::kDeck, deck.DeckName()));
         } catch (const ECardTableError &) {
             // A damaged deck is not offered: the one in use stays, and is written back.
         }
-        deck.SetCardBack(m_settings.readInteger(kSolitaire, QStringLiteral("Back"), deck.CardBack()));
+        deck.SetCardBack(m_settings.readInteger(SolitaireSettings::kOptionsSection, SolitaireSettings::kBack, deck.CardBack()));
     }
 }
 
@@ -281,8 +283,8 @@ void TOptions::save()
     m_settings.writeInteger(kUpdate, QStringLiteral("Server"), friServerComboBox->currentIndex());
 
     if (pasCardTable) {
-        m_settings.writeString(kSolitaire, QStringLiteral("Deck"), pasCardTable->CardDeck().DeckName());
-        m_settings.writeInteger(kSolitaire, QStringLiteral("Back"), pasCardTable->CardDeck().CardBack());
+        m_settings.writeString(SolitaireSettings::kOptionsSection, SolitaireSettings::kDeck, pasCardTable->CardDeck().DeckName());
+        m_settings.writeInteger(SolitaireSettings::kOptionsSection, SolitaireSettings::kBack, pasCardTable->CardDeck().CardBack());
     }
 }
 

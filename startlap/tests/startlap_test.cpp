@@ -33,8 +33,15 @@ class StartlapTest : public ::testing::Test
 protected:
     ProgramFolder folder;
 
-    // No test folder has card decks unless it makes them; nobody is asked where they are.
-    StartlapTest() { TCardDeck::setPathQuestion([] { return std::optional<QString>(); }); }
+    // No test folder has card decks unless it makes them, and the main menu never asks for them:
+    // a question would fail the test.
+    StartlapTest()
+    {
+        TCardDeck::setPathQuestion([] {
+            ADD_FAILURE() << "the main menu asked where the card decks are";
+            return std::optional<QString>();
+        });
+    }
     ~StartlapTest() override { TCardDeck::setPathQuestion({}); }
 
     Settings settings() { return folder.settings(); }

@@ -7,6 +7,7 @@
 #include "SolitaireMainForm.h"
 #include "SolitaireOptionsForm.h"
 #include "SolitaireSettings.h"
+#include "core/Random.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace solitaire;
 
@@ -35,6 +38,9 @@ protected:
     {
         folder.placeStandIn(QStringLiteral("startlap"));
         window = std::make_unique<TSolitaireMain>();
+        // The window seeds the generator from the clock; the tests play the same deals every time
+        // (KORIMBO_SEED=n plays others).
+        globalRandom().setSeed(qEnvironmentVariableIntValue("KORIMBO_SEED") + 20261215u);
         window->CardTable1->SetAnimationFrameInterval(0);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -54,7 +60,10 @@ protected:
     {
         const TCard *card = window->tableCard(id);
         mouse(QEvent::MouseButtonPress, QPoint(card->X + 10, card->Y + 10));
-        ASSERT_TRUE(table()->Dragging()) << "card " << id << " could not be picked up";
+        ASSERT_TRUE(table()->Dragging()) << "card " << id << " could not be picked up at " << card->X << ","
+                                         << card->Y << " up=" << card->FaceUp << " on=" << card->OnTable
+                                         << " found=" << window->cardId(table()->CardAt(card->X + 10, card->Y + 10))
+                                         << "\n" << window->game()->toText();
         mouse(QEvent::MouseMove, QPoint(to.x + 12, to.y + 12));
         mouse(QEvent::MouseButtonRelease, QPoint(to.x + 12, to.y + 12));
     }
@@ -148,7 +157,8 @@ TEST_F(SolitaireWindow, PlayedWithTheMouse)
     EXPECT_GT(drops, 0);
 
     // A drop nowhere flies back.
-    const int id = window->game()->draggable().front();
+    const std::vector<int> offered = window->game()->draggable();
+    const int id = *std::find_if(offered.begin(), offered.end(), [&](int c) { return window->game()->card(c).faceUp; });
     const TCard *card = window->tableCard(id);
     const QPoint was(card->X, card->Y);
     const std::string before = window->game()->toText();
