@@ -88,6 +88,40 @@ const QString kConfigFile = QStringLiteral("Config.txt");
     throw ECardTableError(QStringLiteral("A kártyakép nem olvasható: ") + QDir::toNativeSeparators(file));
 }
 
+// The decks' own pictures are uncompressed 24- or 32-bit bitmaps: read here straight into the
+// table's pixel format, which spares every program with cards the search for image plugins that
+// Qt's reader makes on first use. Anything else (a null result) goes to Qt's reader. The length of
+// the data has been checked by the caller.
+QImage decodePlainBitmap(const QByteArray &bytes)
+{
+    const auto u8 = [&bytes](int at) { return quint32(quint8(bytes[at])); };
+    const auto u16 = [&](int at) { return u8(at) | (u8(at + 1) << 8); };
+    const auto u32 = [&](int at) { return u16(at) | (u16(at + 2) << 16); };
+    if (bytes.size() < 54 || u32(14) < 40 || u32(30) != 0 || u16(26) != 1)
+        return {};
+    const int bits = int(u16(28));
+    const qint32 width = qint32(u32(18));
+    const qint32 rawHeight = qint32(u32(22));
+    const qint32 height = rawHeight < 0 ? -rawHeight : rawHeight;
+    if ((bits != 24 && bits != 32) || width <= 0 || height <= 0 || width > 4096 || height > 4096)
+        return {};
+    const qint64 stride = ((qint64(width) * bits + 31) / 32) * 4;
+    const qint64 offset = u32(10);
+    if (offset + stride * height > bytes.size())
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    const int step = bits / 8;
+    for (int row = 0; row < height; ++row) {
+        // Rows are stored bottom-up unless the height is negative.
+        const int fileRow = rawHeight < 0 ? row : height - 1 - row;
+        const auto *in = reinterpret_cast<const uchar *>(bytes.constData() + offset + stride * fileRow);
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(row));
+        for (int x = 0; x < width; ++x, in += step)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
 // A Windows bitmap read whole or not at all. Qt's reader fills the rows it could not read from a
 // cut-off file without complaint, so the size the header promises is checked first.
 QImage loadPicture(const QString &file)
@@ -95,7 +129,7 @@ QImage loadPicture(const QString &file)
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         throwUnreadable(file);
-    const QByteArray bytes = f.readAll();
+    const QByteArray bytes = f.read(f.size());
     f.close();
     const auto u8 = [&bytes](int at) { return quint32(quint8(bytes[at])); };
     const auto u16 = [&](int at) { return u8(at) | (u8(at + 1) << 8); };
@@ -117,6 +151,8 @@ QImage loadPicture(const QString &file)
                 throwUnreadable(file);
         }
     }
+    if (QImage plain = decodePlainBitmap(bytes); !plain.isNull())
+        return plain;
     QImage image;
     if (!image.loadFromData(bytes, "BMP") || image.isNull())
         throwUnreadable(file);

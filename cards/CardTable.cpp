@@ -90,6 +90,11 @@ void TBackdrop::SetEnabled(bool on)
 
 void TBackdrop::Paint(QImage &picture) const
 {
+    // No channel changing: one flat colour, filled at once.
+    if (!m_change[0] && !m_change[1] && !m_change[2]) {
+        picture.fill(QColor(m_start[0], m_start[1], m_start[2]));
+        return;
+    }
     const bool across = m_direction == drLeftRight || m_direction == drRightLeft;
     const int span = across ? picture.width() : picture.height();
     const double band = double(span) / 256.0;
@@ -947,7 +952,10 @@ void TCardTable::ReturnDraggedCard()
 
 void TCardTable::recreateBuffer()
 {
-    m_buffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // The same size keeps the memory: a new background is painted over the old one.
+    const QSize wanted = size().expandedTo(QSize(1, 1));
+    if (m_buffer.size() != wanted)
+        m_buffer = QImage(wanted, QImage::Format_RGB32);
     m_shadowShown = false;
     m_dragDrawn = false;
 }

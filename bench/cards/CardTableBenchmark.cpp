@@ -128,6 +128,33 @@ void moveCardAcrossTable(benchmark::State &state)
 }
 BENCHMARK(moveCardAcrossTable)->Unit(benchmark::kMicrosecond);
 
+// Reading a whole deck folder: what every program with cards pays at its start.
+void loadDeck(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TCardDeck deck;
+        benchmark::DoNotOptimize(deck.Cards(1));
+    }
+}
+BENCHMARK(loadDeck)->Unit(benchmark::kMillisecond);
+
+// A new table of the solitaire's size with its flat background.
+void newTable(benchmark::State &state)
+{
+    QWidget window;
+    window.resize(711, 680);
+    for (auto _ : state) {
+        TCardTable table(&window);
+        table.SetAlignClient(true);
+        table.BackDrop().SetChangeRColour(false);
+        table.BackDrop().SetChangeGColour(false);
+        table.BackDrop().SetChangeBColour(false);
+        table.BackDrop().SetEnabled(true);
+        benchmark::DoNotOptimize(table.Buffer().constBits());
+    }
+}
+BENCHMARK(newTable)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

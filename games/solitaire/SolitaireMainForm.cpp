@@ -64,7 +64,37 @@ TSolitaireMain::TSolitaireMain(QWidget *parent) : TGameWindow(solitaireConfig(),
     // Every start deals new games.
     globalRandom().randomize();
 
-    CardTable1 = new TCardTable(client());
+    Button1 = new QPushButton(QStringLiteral("Következő kör"), client());
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(2, 13, 111, 100);
+    Button1->hide();
+    Button1->setEnabled(false);
+    connect(Button1, &QPushButton::clicked, this, &TSolitaireMain::Button1Click);
+
+    m_peek = new QLabel(client());
+    m_peek->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_peek->hide();
+
+    QMenu *types = addGameMenu(Menus::kGameType);
+    for (std::size_t i = 0; i < std::size(kGameTypeItems); ++i) {
+        const GameType type = kGameTypeItems[i].type;
+        GameTypeItems[i] = types->addAction(QString::fromUtf8(kGameTypeItems[i].text), this,
+                                            [this, type] { chooseGameType(type); });
+        GameTypeItems[i]->setEnabled(false);
+    }
+    newGameItem()->setEnabled(false);
+}
+
+void TSolitaireMain::buildTable()
+{
+    try {
+        CardTable1 = new TCardTable(client());
+    } catch (const ECardTableError &error) {
+        // Without cards there is nothing to play: the reason, and back to the main menu.
+        Msg::error(this, error.message());
+        close();
+        return;
+    }
     CardTable1->setObjectName(QStringLiteral("CardTable1"));
     CardTable1->SetAlignClient(true);
     CardTable1->SetStretchBackground(true);
@@ -94,25 +124,22 @@ TSolitaireMain::TSolitaireMain(QWidget *parent) : TGameWindow(solitaireConfig(),
         CardTable1CardDrop(card, index);
     };
 
-    Button1 = new QPushButton(QStringLiteral("Következő kör"), client());
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(2, 13, 111, 100);
-    Button1->hide();
-    Button1->setEnabled(false);
-    connect(Button1, &QPushButton::clicked, this, &TSolitaireMain::Button1Click);
-
-    m_peek = new QLabel(client());
-    m_peek->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_peek->hide();
-
-    QMenu *types = addGameMenu(Menus::kGameType);
-    for (std::size_t i = 0; i < std::size(kGameTypeItems); ++i) {
-        const GameType type = kGameTypeItems[i].type;
-        GameTypeItems[i] = types->addAction(QString::fromUtf8(kGameTypeItems[i].text), this,
-                                            [this, type] { chooseGameType(type); });
+    TCardDeck &deck = CardTable1->CardDeck();
+    if (!m_storedDeck.isEmpty()) {
+        try {
+            deck.SetDeckName(m_storedDeck);
+        } catch (const ECardTableError &error) {
+            // A damaged deck: the one in use stays and the player is told why.
+            Msg::error(this, error.message());
+        }
     }
-    newGameItem()->setEnabled(false);
+    if (m_storedBack > 0)
+        deck.SetCardBack(m_storedBack);
+    CardTable1->RefreshBackground();
+    CardTable1->show();
     Options = new TOptions(CardTable1, this);
+    for (QAction *item : GameTypeItems)
+        item->setEnabled(true);
 }
 
 TSolitaireMain::~TSolitaireMain() = default;
@@ -125,19 +152,17 @@ int TSolitaireMain::clientWidth(GameType type)
 void TSolitaireMain::readOptions(const Settings &settings)
 {
     using namespace SolitaireSettings;
-    TCardDeck &deck = CardTable1->CardDeck();
-    try {
-        deck.SetDeckName(settings.readString(kOptionsSection, kDeck, deck.DeckName()));
-    } catch (const ECardTableError &error) {
-        // A damaged deck: the one in use stays and the player is told why.
-        Msg::error(this, error.message());
-    }
-    deck.SetCardBack(settings.readInteger(kOptionsSection, kBack, deck.CardBack()));
-    CardTable1->RefreshBackground();
+    // Without a key the table's own deck ("Standard") and back (1) stay.
+    m_storedDeck = settings.readString(kOptionsSection, kDeck, QString());
+    m_storedBack = settings.readInteger(kOptionsSection, kBack, 0);
+    QTimer::singleShot(0, this, &TSolitaireMain::buildTable);
 }
 
 void TSolitaireMain::writeOptions(Settings &settings)
 {
+    // No table, no choice made: what the file holds stays.
+    if (!CardTable1)
+        return;
     using namespace SolitaireSettings;
     settings.writeString(kOptionsSection, kDeck, CardTable1->CardDeck().DeckName());
     settings.writeInteger(kOptionsSection, kBack, CardTable1->CardDeck().CardBack());
@@ -145,12 +170,13 @@ void TSolitaireMain::writeOptions(Settings &settings)
 
 void TSolitaireMain::showOptions()
 {
-    Options->exec();
+    if (Options)
+        Options->exec();
 }
 
 void TSolitaireMain::chooseGameType(GameType type)
 {
-    if (m_type == type && m_game)
+    if (!CardTable1 || (m_type == type && m_game))
         return;
     m_type = type;
     setClientSize(QSize(clientWidth(type), kClientHeight));
@@ -159,7 +185,7 @@ void TSolitaireMain::chooseGameType(GameType type)
 
 void TSolitaireMain::newGame()
 {
-    if (m_type)
+    if (m_type && CardTable1)
         deal();
 }
 

@@ -26,9 +26,12 @@ public:
     explicit TSolitaireMain(QWidget *parent = nullptr);
     ~TSolitaireMain() override;
 
-    TCardTable *CardTable1;
+    // The card table and the options dialog come right after the window is first on screen (its
+    // deck is read then, so the window does not wait for it); null before, and for good when the
+    // decks cannot be read (the window then tells why and closes).
+    TCardTable *CardTable1 = nullptr;
     QPushButton *Button1;   // "Következő kör", over the stock
-    TOptions *Options;
+    TOptions *Options = nullptr;
     std::array<QAction *, 6> GameTypeItems{};
 
     // Chooses a game type and deals it; nothing happens when it is the game in play.
@@ -49,6 +52,7 @@ protected:
     void showOptions() override;
 
 private:
+    void buildTable();
     void deal();
     void updateLists();
     void CardTable1CardClick(TCard *card, Qt::MouseButton button);
@@ -63,4 +67,6 @@ private:
     std::vector<TCard *> m_cards;
     QHash<const TCard *, int> m_ids;
     QLabel *m_peek = nullptr;
+    QString m_storedDeck;   // the settings' deck and back, applied when the table is built
+    int m_storedBack = 0;
 };

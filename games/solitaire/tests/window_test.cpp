@@ -28,6 +28,16 @@ using namespace solitaire;
 
 namespace {
 
+// The window builds its card table right after it is first on screen.
+bool waitForTable(TSolitaireMain &window)
+{
+    for (int i = 0; i < 500 && !window.CardTable1; ++i)
+        QTest::qWait(10);
+    if (window.CardTable1)
+        window.CardTable1->SetAnimationFrameInterval(0);
+    return window.CardTable1 != nullptr;
+}
+
 class SolitaireWindow : public ::testing::Test
 {
 protected:
@@ -41,9 +51,9 @@ protected:
         // The window seeds the generator from the clock; the tests play the same deals every time
         // (KORIMBO_SEED=n plays others).
         globalRandom().setSeed(qEnvironmentVariableIntValue("KORIMBO_SEED") + 20261215u);
-        window->CardTable1->SetAnimationFrameInterval(0);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(waitForTable(*window));
     }
 
     TCardTable *table() { return window->CardTable1; }
@@ -233,6 +243,7 @@ TEST_F(SolitaireWindow, DeckAndBackKeptInTheSettings)
 
     TSolitaireMain again;
     again.show();
+    ASSERT_TRUE(waitForTable(again));
     EXPECT_EQ(again.CardTable1->CardDeck().DeckName(), QStringLiteral("Other"));
     EXPECT_EQ(again.CardTable1->CardDeck().CardBack(), 3);
     again.hide();
@@ -242,6 +253,7 @@ TEST_F(SolitaireWindow, DeckAndBackKeptInTheSettings)
     cfg.writeString(SolitaireSettings::kOptionsSection, SolitaireSettings::kBack, QStringLiteral("nine"));
     TSolitaireMain third;
     third.show();
+    ASSERT_TRUE(waitForTable(third));
     EXPECT_EQ(third.CardTable1->CardDeck().DeckName(), QStringLiteral("Standard"));
     EXPECT_EQ(third.CardTable1->CardDeck().CardBack(), 1);
 }
@@ -269,6 +281,27 @@ TEST_F(SolitaireWindow, OptionsDialogChangesTheDeckOfTheGameInPlay)
     expectTableMatchesModel();
 }
 
+TEST(SolitaireWithoutDecks, SaysWhyAndGoesBackToTheMainMenu)
+{
+    ProgramFolder folder;
+    folder.placeStandIn(QStringLiteral("startlap"));
+    folder.settings().writeString(SolitaireSettings::kOptionsSection, SolitaireSettings::kDeck, QStringLiteral("Mine"));
+    TCardDeck::setPathQuestion([] { return std::optional<QString>(); });
+    ModalDriver driver;
+    driver.answer(QStringLiteral("OK"));
+    TSolitaireMain window;
+    window.show();
+    for (int i = 0; i < 500 && window.isVisible(); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(window.CardTable1, nullptr);
+    EXPECT_EQ(driver.messageTexts(), QStringList{QStringLiteral("Cardsets directory not found.")});
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(folder.started(QStringLiteral("startlap")).has_value());
+    EXPECT_EQ(folder.settings().readString(SolitaireSettings::kOptionsSection, SolitaireSettings::kDeck, {}),
+              QStringLiteral("Mine"));
+    TCardDeck::setPathQuestion({});
+}
+
 // The deal of every game on the real decks, for a person to look at: written only when
 // KORIMBO_SCREENSHOTS names a folder.
 TEST(SolitaireScreenshots, EveryDeal)
@@ -280,8 +313,8 @@ TEST(SolitaireScreenshots, EveryDeal)
     ProgramFolder folder;
     ASSERT_TRUE(QFile::link(cardsets, folder.filePath(QStringLiteral("Cardsets"))));
     TSolitaireMain window;
-    window.CardTable1->SetAnimationFrameInterval(0);
     window.show();
+    ASSERT_TRUE(waitForTable(window));
     const char *names[] = {"canfield", "fourseasons", "klondike1", "klondike2", "streets", "yukon"};
     for (int i = 0; i < 6; ++i) {
         window.chooseGameType(GameType(i));
