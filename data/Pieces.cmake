@@ -4,6 +4,11 @@
 #  - target builtin_pieces: the board's built-in set, ${KORIMBO_BUILTIN_PIECES}, for the chess
 #    program to embed as a resource.
 # Included from the top level before the games, so that the chess program can depend on them.
+# The chess program embeds the built-in set like this:
+#   qt_add_resources(chess_windows "builtin_pieces" PREFIX "/chess" BASE ${CMAKE_BINARY_DIR}/data
+#                    FILES ${KORIMBO_BUILTIN_PIECES})
+#   add_dependencies(chess_windows builtin_pieces)
+# and reads it as ":/chess/BuiltinPieces.bmp".
 set(KORIMBO_PIECE_FONTS
   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf fonts-dejavu-core
   /usr/share/fonts/truetype/freefont/FreeSerif.ttf fonts-freefont-ttf

@@ -213,7 +213,8 @@ Cell drawPiece(const PieceFont &font, const Style &style, int kind, bool black)
         tallest = std::max(tallest, r.height());
         widest = std::max(widest, r.width());
     }
-    const double room = style.cell * style.fill - 2 * style.edgeWidth - style.shadow;
+    // At least a pixel stays free around every piece, so none is cut off at its cell's edge.
+    const double room = std::min(style.cell * style.fill, style.cell - 2.0) - 2 * style.edgeWidth - style.shadow;
     const double scale = std::min(room / tallest, room / widest) * kSuper;
     const QRectF box = font.outlined(kind).boundingRect() | font.solid(kind).boundingRect();
     const double ground = (big + tallest * scale) / 2 - style.shadow * kSuper / 2;
