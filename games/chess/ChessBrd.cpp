@@ -41,7 +41,7 @@ QImage drawFallbackSet()
     painter.setRenderHint(QPainter::Antialiasing);
 
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(cell - 4);
+    font.setPixelSize(160); // outlines taken large, then scaled to the cell
     const bool glyphs = QFontMetrics(font).inFont(QChar(0x265A)) && QFontMetrics(font).inFont(QChar(0x2654));
     QFont letterFont(QStringLiteral("DejaVu Sans"));
     letterFont.setPixelSize(cell / 2);
@@ -49,38 +49,53 @@ QImage drawFallbackSet()
 
     // Glyph order of the font block: king, queen, rook, bishop, knight, pawn.
     static constexpr int kFromPawn[6] = {5, 4, 3, 2, 1, 0};
-    auto centred = [cell](QPainterPath path, const QRectF &bounds, int col, int row) {
-        const QPointF target(col * cell + cell / 2.0, row * cell + cell / 2.0);
-        return path.translated(target - bounds.center());
+    // Every piece is scaled by the king's height to fill most of the cell, standing on a common
+    // base line, so that the figures keep their relative sizes.
+    QPainterPath king;
+    king.addText(0, 0, font, QString(QChar(char16_t(0x265A))));
+    const qreal scale = glyphs ? (cell - 5) / king.boundingRect().height() : 1.0;
+    auto placing = [&](const QRectF &bounds, int col, int row) {
+        QTransform transform;
+        transform.translate(col * cell + cell / 2.0, row * cell + cell - 2.5);
+        transform.scale(scale, scale);
+        transform.translate(-bounds.center().x(), -bounds.bottom());
+        return transform;
     };
+    painter.setFont(font);
     for (int col = 0; col < 6; ++col) {
-        QPainterPath solid, outline;
+        QPainterPath solid;
+        QString lines;
         if (glyphs) {
             solid.addText(0, 0, font, QString(QChar(char16_t(0x265A + kFromPawn[col]))));
-            outline.addText(0, 0, font, QString(QChar(char16_t(0x2654 + kFromPawn[col]))));
+            lines = QString(QChar(char16_t(0x2654 + kFromPawn[col])));
         } else {
             solid.addEllipse(QRectF(0, 0, cell - 6, cell - 6));
-            outline.addText(0, 0, letterFont, QString(QLatin1Char(kPieceLetters[col])));
         }
         const QRectF bounds = solid.boundingRect();
-        const QRectF outlineBounds = glyphs ? bounds : outline.boundingRect();
         for (int colour = 0; colour < 2; ++colour) {
             const int row = colour * 2;
-            const QPainterPath shape = centred(solid, bounds, col, row);
-            const QPainterPath lines = glyphs ? centred(outline, bounds, col, row)
-                                              : centred(outline, outlineBounds, col, row);
-            const QPainterPath mask = centred(solid, bounds, col, row + 1);
-            if (colour == 0) {
-                painter.fillPath(shape, Qt::white);
-                painter.strokePath(shape, QPen(Qt::black, 1.2));
-                painter.fillPath(lines, Qt::black);
+            const QTransform at = placing(bounds, col, row);
+            const QPainterPath shape = at.map(solid);
+            painter.fillPath(shape, colour == 0 ? QColor(Qt::white) : QColor(0x18, 0x18, 0x18));
+            painter.save();
+            if (glyphs) {
+                // The outline glyph carries the inner lines: black on the white piece; on the
+                // black piece light grey, its outer contour left out.
+                if (colour == 1)
+                    painter.setClipPath(shape.subtracted(QPainterPathStroker(QPen(Qt::black, 2.4)).createStroke(shape)));
+                painter.setTransform(at);
+                painter.setPen(colour == 0 ? QColor(Qt::black) : QColor(0xB0, 0xB0, 0xB0));
+                painter.drawText(QPointF(0, 0), lines);
             } else {
-                painter.fillPath(shape, QColor(0x20, 0x20, 0x20));
-                painter.strokePath(shape, QPen(Qt::black, 1.2));
-                painter.fillPath(lines, QColor(0x70, 0x70, 0x70));
+                painter.setFont(letterFont);
+                painter.setPen(colour == 0 ? Qt::black : Qt::white);
+                painter.drawText(shape.boundingRect(), Qt::AlignCenter, QString(QLatin1Char(kPieceLetters[col])));
             }
+            painter.restore();
+            painter.strokePath(shape, QPen(Qt::black, 1.0));
+            const QPainterPath mask = placing(bounds, col, row + 1).map(solid);
             painter.fillPath(mask, Qt::black);
-            painter.strokePath(mask, QPen(Qt::black, 1.2));
+            painter.strokePath(mask, QPen(Qt::black, 1.0));
         }
     }
     return set;
@@ -855,26 +870,24 @@ void TChessBrd::animateMove(Square from, Square to)
     m_animCorner = start;
     repaint(squareRect(from));
 
-    // Frames are painted on the spot without running the event loop: the player's clicks wait
-    // in the queue until the piece has landed. Without a delay per step, a frame every few
-    // pixels keeps a long slide short while the motion still looks continuous.
-    const int stride = m_animationDelay >= 1 ? 1 : std::max(1, m_square / 20);
+    // A frame per pixel, painted on the spot without running the event loop: the player's clicks
+    // wait in the queue until the piece has landed. board_answer_bench times the slides with the
+    // engine's answers.
     const int dx = end.x() - start.x();
     const int dy = end.y() - start.y();
     const char upper = char(m_animPiece & ~0x20);
     if (upper == 'N') {
         // A knight first slides along the rank, then along the file.
         const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
-        for (int i = stride; i < std::abs(dx); i += stride)
+        for (int i = 1; i < std::abs(dx); ++i)
             animationStep({start.x() + sx * i, start.y()});
-        for (int i = 0; i < std::abs(dy); i += stride)
+        for (int i = 0; i < std::abs(dy); ++i)
             animationStep({end.x(), start.y() + sy * i});
     } else {
+        // Along the longer axis a pixel at a time, the other following the slope.
         const int steps = std::max(std::abs(dx), std::abs(dy));
-        for (int i = stride; i < steps; i += stride) {
-            // Along the longer axis a pixel at a time, the other following the slope.
+        for (int i = 1; i < steps; ++i)
             animationStep({start.x() + int(qint64(dx) * i / steps), start.y() + int(qint64(dy) * i / steps)});
-        }
     }
     animationStep(end);
     m_animFrom = None;
