@@ -51,7 +51,8 @@ void TChessThread::run()
         if (m_search->stopRequested()) {
             result.stopped = true;
         } else {
-            setPriority(job.priority);
+            if (job.priority != QThread::InheritPriority)
+                setPriority(job.priority);
             m_search->setThinking(true);
             result = m_search->runSearch(job.board, job.whiteToMove, job.castling, job.enPassant, job.depth);
             result.stopped = result.stopped || m_search->stopRequested();

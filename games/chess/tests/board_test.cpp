@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +179,33 @@ TEST_F(ChessBoardTest, SquareAtMirrorsWithWhiteOnTop)
     }
 }
 
+TEST_F(ChessBoardTest, ResizingByTheCornerKeepsTheBoardSquareAndInBounds)
+{
+    showBoard();
+    board->SetResizable(true);
+    board->SetResizeMaxSize(500);
+    struct Case
+    {
+        QPoint to;
+        int side; // 8 squares and two borders of 24
+    } cases[] = {{{450, 420}, 448}, {{700, 300}, 496}, {{20, 30}, 96}};
+    for (const Case &c : cases) {
+        const QPoint corner(board->width() - 3, board->height() - 3);
+        QTest::mousePress(board.get(), Qt::LeftButton, {}, corner);
+        QTest::mouseMove(board.get(), c.to);
+        QTest::mouseRelease(board.get(), Qt::LeftButton, {}, c.to);
+        EXPECT_EQ(board->size(), QSize(c.side, c.side)) << c.to.x() << "," << c.to.y();
+        EXPECT_EQ(board->SizeOfSquare(), (c.side - 48) / 8);
+    }
+    // Not resizable: a press in the corner is an ordinary press on H1.
+    board->SetResizable(false);
+    const QSize before = board->size();
+    QTest::mousePress(board.get(), Qt::LeftButton, {}, QPoint(before.width() - 30, before.height() - 30));
+    QTest::mouseMove(board.get(), QPoint(600, 600));
+    QTest::mouseRelease(board.get(), Qt::LeftButton, {}, QPoint(600, 600));
+    EXPECT_EQ(board->size(), before);
+}
+
 // ----------------------------------------------------------------------------------------------
 // The built-in engine
 
@@ -200,8 +226,6 @@ TEST_F(ChessBoardTest, ComputerPlaysBothSidesToTheEndWithoutFreezingTheWindow)
     while (ends == 0 && legal.size() < kMoveCap && clock.elapsed() < 120000)
         QTest::qWait(20);
     ASSERT_TRUE(ends == 1 || legal.size() >= kMoveCap) << legal.size() << " moves";
-    std::cout << "game over after " << legal.size() << " half-moves, " << watch.ticks << " ticks, longest gap "
-              << watch.longestGap << " ms\n";
     // The window kept running its timers all along (a loose freeze check).
     EXPECT_GT(watch.ticks, 10);
     EXPECT_LT(watch.longestGap, 2000);
@@ -245,6 +269,12 @@ TEST_F(ChessBoardTest, StopThinkingAbandonsADeepSearchQuickly)
     QTRY_VERIFY_WITH_TIMEOUT(board->Thinking(), 5000);
     QTest::qWait(200);
     ASSERT_TRUE(board->Thinking()) << "the depth-8 search ended by itself";
+    // While the engine thinks, a drop is refused even for a legal move.
+    QTest::mousePress(board.get(), Qt::LeftButton, {}, centreOf(*board, A2));
+    QTest::mouseMove(board.get(), centreOf(*board, A3));
+    QTest::mouseRelease(board.get(), Qt::LeftButton, {}, centreOf(*board, A3));
+    EXPECT_EQ(illegal, std::vector<Square>{A2});
+    EXPECT_EQ(board->model().pieceAt(A2), 'P');
     QElapsedTimer clock;
     clock.start();
     board->StopThinking();
