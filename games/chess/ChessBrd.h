@@ -141,7 +141,96 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    ...
+    void wireModel();
+    void buildPieceImages();
+    const QPixmap *pieceImage(char piece) const;
+    // The square's area on the widget, and that of a piece image whose square would have its
+    // top-left corner at `corner`.
+    QRect squareRect(int square) const;
+    QRect pieceRect(QPoint corner) const;
+    void drawPiece(QPainter &painter, char piece, QPoint corner) const;
+    void paintBorder(QPainter &painter, int side);
+    void paintSquares(QPainter &painter, int side);
+    bool nearResizeCorner(QPoint point) const;
+    void endDrag();
+
+    // Moves not made by dragging slide from square to square.
+    void animateMove(Square from, Square to);
+    void animationStep(QPoint corner);
+
+    // The computer player.
+    bool computerToMove() const;
+    void resumeWorker();
+    void waitForWorker();
+    void workerPassDone(bool current, bool stopped, bool hasMove, int from, int to);
+    void customEngineMove();
+    void customEngineCheck();
+
+    ChessBoardModel m_model;
+
+    bool m_animateMoves = true;
+    int m_animationDelay = 0;
+    bool m_boardLines = false;
+    QColor m_borderColor = Qt::black;
+    QPixmap m_borderBitmap;
+    bool m_computerWhite = false;
+    bool m_computerBlack = false;
+    QFont m_coordFont;
+    QColor m_coordColor = Qt::white;
+    QImage m_customPieceSet;
+    CoordSet m_displayCoords = kAllCoords;
+    bool m_customEngine = false;
+    QPen m_lineStyle;
+    bool m_resizable = false;
+    int m_resizeMin = 100;
+    int m_resizeMax = 1000;
+    int m_searchDepth = 1;
+    int m_border = 24;
+    int m_square = 40;
+    QColor m_dark{0x80, 0x80, 0x80};
+    QColor m_light{0xC0, 0xC0, 0xC0};
+    QPixmap m_darkBitmap;
+    QPixmap m_lightBitmap;
+    bool m_whiteOnTop = false;
+    QThread::Priority m_priority = QThread::NormalPriority;
+    // Set by every stop of the engine, cleared by a user move; it keeps a custom engine from
+    // opening a game.
+    bool m_haltEngine = true;
+
+    // One image per letter of "PNBRQKpnbrqk", with the cell size of the set they came from.
+    std::array<QPixmap, 12> m_pieceImages;
+    int m_cellSize = 40;
+
+    // Dragging: pressed on m_dragFrom; shown once the pointer has moved far enough.
+    Square m_dragFrom = None;
+    Square m_dropTo = None;
+    bool m_dragPending = false;
+    bool m_dragShown = false;
+    QPoint m_pressPos;
+    QPoint m_dragPos;
+    bool m_resizing = false;
+
+    // The sliding piece of an animated move (its square drawn empty meanwhile).
+    Square m_animFrom = None;
+    char m_animPiece = ' ';
+    QPoint m_animCorner;
+
+    // The built-in engine's worker and what the window knows of it: a pass handed out and not
+    // yet taken back (m_workerRunning), released by a first StartThinking, and held back after a
+    // pass that found nothing to play (or a game that ended) until the next StartThinking.
+    std::unique_ptr<TChessThread> m_thread;
+    bool m_workerRunning = false;
+    bool m_engineReleased = false;
+    bool m_noMoreSearch = false;
+    // The position on the board ended a game (mate or draw): the engine rests until a move or a
+    // new position.
+    bool m_gameEnded = false;
+
+    bool m_inCustomMove = false;
+    int m_makingMove = 0;
+    bool m_painted = false;
+    QTimer m_customTimer;
 };
