@@ -184,9 +184,11 @@ bool writeConfig(const std::string &path)
     if (std::filesystem::exists(path))
         return true; // the player's settings stay as they are
     std::ofstream f(path, std::ios::binary);
-    // The first start opens the options dialog; the splash and the music are on.
+    // The first start opens the options dialog; the splash and the music are on. Chess starts as a
+    // person against the computer at the strong level, on a board with lines and coordinates.
     f << "[MainOptions]\r\nFirstRun=1\r\nSplash=1\r\nMusic=1\r\nLastPage=0\r\n\r\n"
-         "[UpdateOptions]\r\nAutoVersionCheck=0\r\nServer=0\r\n";
+         "[UpdateOptions]\r\nAutoVersionCheck=0\r\nServer=0\r\n\r\n"
+         "[ChessOptions]\r\nWhitePlayer=0\r\nBlackPlayer=1\r\nSkill=1\r\nBoardLines=1\r\nCoordinates=1\r\n";
     return bool(f);
 }
 

@@ -5,9 +5,14 @@
 #include "app/Sites.h"
 #include "app/WindowLook.h"
 #include "CardTable.h"
+#include "ChessSettings.h"
 #include "SolitaireSettings.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -97,6 +102,8 @@ TOptions::TOptions(Settings &settings, QWidget *parent) : QDialog(parent), m_set
         const QString title = QString::fromUtf8(kItems[i]).trimmed();
         if (title == QStringLiteral("Pasziánsz"))
             buildSolitairePage();
+        else if (title == QStringLiteral("Sakk"))
+            buildChessPage();
         else
             addPage(title)->addStretch();
     }
@@ -210,6 +217,91 @@ void TOptions::buildSolitairePage()
     });
 }
 
+ColourChoice::ColourChoice(const QString &text, QWidget *parent) : QPushButton(text, parent)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        QColorDialog dialog(m_colour, window());
+        if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
+            m_colour = dialog.selectedColor();
+    });
+}
+
+namespace {
+
+// A radio group of an options page: the buttons' ids are the stored indexes; none is chosen
+// until the settings or the player choose one.
+QButtonGroup *radioGroup(QVBoxLayout *page, const QString &title, const QStringList &items)
+{
+    auto *box = new QGroupBox(title);
+    auto *layout = new QVBoxLayout(box);
+    auto *group = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *radio = new QRadioButton(items[i], box);
+        layout->addWidget(radio);
+        group->addButton(radio, i);
+    }
+    page->addWidget(box);
+    return group;
+}
+
+// Chooses the stored index, or nothing when it names no button.
+void chooseIn(QButtonGroup *group, int id)
+{
+    if (QAbstractButton *b = group->button(id)) {
+        b->setChecked(true);
+        return;
+    }
+    group->setExclusive(false);
+    for (QAbstractButton *b : group->buttons())
+        b->setChecked(false);
+    group->setExclusive(true);
+}
+
+} // namespace
+
+void TOptions::buildChessPage()
+{
+    QVBoxLayout *page = addPage(QStringLiteral("Sakk"));
+    auto *groups = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    const QStringList players{QStringLiteral("Személy"), QStringLiteral("Számítógép")};
+    sakWhiteGroup = radioGroup(left, QStringLiteral("Fehér játékos"), players);
+    sakBlackGroup = radioGroup(left, QStringLiteral("Fekete játékos"), players);
+    sakSkillGroup = radioGroup(left, QStringLiteral("Nehézségi szint"), {QStringLiteral("Könnyű"), QStringLiteral("Nehéz")});
+    left->addStretch();
+    groups->addLayout(left);
+
+    auto *middle = new QVBoxLayout;
+    sakBoardLinesCheckBox = new QCheckBox(QStringLiteral("Tábla vonalak"));
+    sakCoordinatesCheckBox = new QCheckBox(QStringLiteral("Koordináták"));
+    sakWhiteOnTopCheckBox = new QCheckBox(QStringLiteral("Tábla megfordítva"));
+    sakMovesCheckBox = new QCheckBox(QStringLiteral("Lépések mutatása"));
+    for (QCheckBox *box : {sakBoardLinesCheckBox, sakCoordinatesCheckBox, sakWhiteOnTopCheckBox, sakMovesCheckBox})
+        middle->addWidget(box);
+    middle->addSpacing(6);
+    middle->addWidget(new QLabel(QStringLiteral("Figurakészlet:")));
+    sakCustomPieceCheckBox = new QListWidget;
+    sakCustomPieceCheckBox->setObjectName(QStringLiteral("sakCustomPieceCheckBox"));
+    for (int i = 0; i < ChessSettings::kPieceSetCount; ++i)
+        sakCustomPieceCheckBox->addItem(ChessSettings::pieceSetName(i));
+    middle->addWidget(sakCustomPieceCheckBox);
+    groups->addLayout(middle);
+
+    auto *right = new QVBoxLayout;
+    sakBorderColor = new ColourChoice(QStringLiteral("Keret színe"));
+    sakBorderFontColor = new ColourChoice(QStringLiteral("Keret betűszíne"));
+    sakLightColor = new ColourChoice(QStringLiteral("Világos mező színe"));
+    sakDarkColor = new ColourChoice(QStringLiteral("Sötét mező színe"));
+    sakLinesColor = new ColourChoice(QStringLiteral("Tábla vonalak színe"));
+    for (ColourChoice *c : {sakBorderColor, sakBorderFontColor, sakLightColor, sakDarkColor, sakLinesColor})
+        right->addWidget(c);
+    right->addStretch();
+    groups->addLayout(right);
+    page->addLayout(groups);
+    page->addStretch();
+}
+
 void TOptions::browseFolder()
 {
     const QString current = friDirEdit->text();
@@ -257,6 +349,25 @@ void TOptions::load(bool musicAvailable)
     const int server = m_settings.readInteger(kUpdate, QStringLiteral("Server"), 0);
     friServerComboBox->setCurrentIndex(server >= 0 && server < friServerComboBox->count() ? server : -1);
 
+    {
+        using namespace ChessSettings;
+        chooseIn(sakWhiteGroup, m_settings.readInteger(kOptionsSection, kWhitePlayer, -1));
+        chooseIn(sakBlackGroup, m_settings.readInteger(kOptionsSection, kBlackPlayer, -1));
+        chooseIn(sakSkillGroup, m_settings.readInteger(kOptionsSection, kSkill, -1));
+        sakBoardLinesCheckBox->setChecked(m_settings.readBool(kOptionsSection, kBoardLines, false));
+        sakCoordinatesCheckBox->setChecked(m_settings.readBool(kOptionsSection, kCoordinates, false));
+        sakWhiteOnTopCheckBox->setChecked(m_settings.readBool(kOptionsSection, kWhiteOnTop, false));
+        sakMovesCheckBox->setChecked(m_settings.readBool(kOptionsSection, kViewMoves, false));
+        const int set = m_settings.readInteger(kOptionsSection, kPieceSet, -1);
+        sakCustomPieceCheckBox->setCurrentRow(set >= 0 && set < kPieceSetCount ? set : -1);
+        sakBorderColor->setColour(colorFromInt(m_settings.readColor(kOptionsSection, kBorderColor, kDefaultBorder)));
+        sakBorderFontColor->setColour(
+            colorFromInt(m_settings.readColor(kOptionsSection, kBorderFontColor, kDefaultBorderFont)));
+        sakLightColor->setColour(colorFromInt(m_settings.readColor(kOptionsSection, kLightColor, kDefaultLight)));
+        sakDarkColor->setColour(colorFromInt(m_settings.readColor(kOptionsSection, kDarkColor, kDefaultDark)));
+        sakLinesColor->setColour(colorFromInt(m_settings.readColor(kOptionsSection, kLinesColor, kDefaultLines)));
+    }
+
     if (pasCardTable) {
         // The deck first, then the back: a new deck starts from back 1.
         TCardDeck &deck = pasCardTable->CardDeck();
@@ -281,6 +392,23 @@ void TOptions::save()
     m_settings.writeBool(kUpdate, QStringLiteral("AutoVersionCheck"), friCheckBoxVersionChecker->isChecked());
     m_settings.writeString(kUpdate, QStringLiteral("DefaultDir"), friDirEdit->text());
     m_settings.writeInteger(kUpdate, QStringLiteral("Server"), friServerComboBox->currentIndex());
+
+    {
+        using namespace ChessSettings;
+        m_settings.writeInteger(kOptionsSection, kWhitePlayer, sakWhiteGroup->checkedId());
+        m_settings.writeInteger(kOptionsSection, kBlackPlayer, sakBlackGroup->checkedId());
+        m_settings.writeBool(kOptionsSection, kBoardLines, sakBoardLinesCheckBox->isChecked());
+        m_settings.writeBool(kOptionsSection, kCoordinates, sakCoordinatesCheckBox->isChecked());
+        m_settings.writeBool(kOptionsSection, kWhiteOnTop, sakWhiteOnTopCheckBox->isChecked());
+        m_settings.writeBool(kOptionsSection, kViewMoves, sakMovesCheckBox->isChecked());
+        m_settings.writeInteger(kOptionsSection, kPieceSet, sakCustomPieceCheckBox->currentRow());
+        m_settings.writeInteger(kOptionsSection, kSkill, sakSkillGroup->checkedId());
+        m_settings.writeInteger(kOptionsSection, kLightColor, colorToInt(sakLightColor->colour()));
+        m_settings.writeInteger(kOptionsSection, kDarkColor, colorToInt(sakDarkColor->colour()));
+        m_settings.writeInteger(kOptionsSection, kBorderColor, colorToInt(sakBorderColor->colour()));
+        m_settings.writeInteger(kOptionsSection, kBorderFontColor, colorToInt(sakBorderFontColor->colour()));
+        m_settings.writeInteger(kOptionsSection, kLinesColor, colorToInt(sakLinesColor->colour()));
+    }
 
     if (pasCardTable) {
         m_settings.writeString(SolitaireSettings::kOptionsSection, SolitaireSettings::kDeck, pasCardTable->CardDeck().DeckName());

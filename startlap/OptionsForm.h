@@ -1,5 +1,7 @@
 #pragma once
+#include <QColor>
 #include <QDialog>
+#include <QPushButton>
 #include <QVector>
 
 #include <memory>
@@ -12,8 +14,23 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
+class QButtonGroup;
 class Settings;
 class TCardTable;
+
+// A colour button of an options page: it opens the colour dialog on its colour and keeps the
+// colour chosen there (a cancelled dialog keeps the old one).
+class ColourChoice : public QPushButton
+{
+    Q_OBJECT
+public:
+    ColourChoice(const QString &text, QWidget *parent = nullptr);
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor &colour) { m_colour = colour; }
+
+private:
+    QColor m_colour;
+};
 
 // The options dialog "Korimbo - Opciók": one page per subject, chosen from the list on the left
 // (the pages have no tabs). The main menu loads every value into it when it starts; the dialog
@@ -51,6 +68,20 @@ public:
     QPushButton *pasDeckButton = nullptr;
     QPushButton *pasBackButton = nullptr;
     QLabel *pasMessage = nullptr;
+    // "Sakk": the chess program's options; the colours chosen wait in the buttons until the close.
+    QButtonGroup *sakWhiteGroup = nullptr;
+    QButtonGroup *sakBlackGroup = nullptr;
+    QButtonGroup *sakSkillGroup = nullptr;
+    QCheckBox *sakBoardLinesCheckBox = nullptr;
+    QCheckBox *sakCoordinatesCheckBox = nullptr;
+    QCheckBox *sakWhiteOnTopCheckBox = nullptr;
+    QCheckBox *sakMovesCheckBox = nullptr;
+    QListWidget *sakCustomPieceCheckBox = nullptr;
+    ColourChoice *sakBorderColor = nullptr;
+    ColourChoice *sakBorderFontColor = nullptr;
+    ColourChoice *sakLightColor = nullptr;
+    ColourChoice *sakDarkColor = nullptr;
+    ColourChoice *sakLinesColor = nullptr;
 
     static constexpr int kPageCount = 15;
 
@@ -65,6 +96,7 @@ private:
     void buildGeneralPage();
     void buildUpdatePage();
     void buildSolitairePage();
+    void buildChessPage();
     void browseFolder();
     void save();
 

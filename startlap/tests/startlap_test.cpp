@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "StartlapMainForm.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -274,4 +275,37 @@ TEST_F(StartlapTest, SolitairePageChoosesOnAHiddenTableAndWritesDeckAndBack)
     options->accept();
     EXPECT_EQ(decks.settings().readString("SolitaireOptions", "Deck", "?"), "Other");
     EXPECT_EQ(decks.settings().readString("SolitaireOptions", "Back", "?"), "2");
+}
+
+TEST_F(StartlapTest, ChessPageShowsTheGamesDefaultsAndWritesEveryKey)
+{
+    TStartlapMain w;
+    showAndStart(w);
+    TOptions *options = w.options();
+    EXPECT_EQ(options->sakWhiteGroup->checkedId(), -1);
+    EXPECT_EQ(options->sakSkillGroup->checkedId(), -1);
+    EXPECT_FALSE(options->sakCoordinatesCheckBox->isChecked());
+    EXPECT_EQ(options->sakCustomPieceCheckBox->currentRow(), -1);
+    EXPECT_EQ(options->sakCustomPieceCheckBox->count(), 7);
+    // The coordinates stay readable on the black border: white, as the game has it.
+    EXPECT_EQ(options->sakBorderFontColor->colour(), QColor(Qt::white));
+    EXPECT_EQ(options->sakLightColor->colour(), QColor(0xC0, 0xC0, 0xC0));
+
+    options->sakBlackGroup->button(1)->click();
+    options->sakCoordinatesCheckBox->click();
+    options->sakCustomPieceCheckBox->setCurrentRow(2);
+    options->open();
+    options->accept();
+    Settings s = settings();
+    EXPECT_EQ(s.readSection("ChessOptions").size(), 13);
+    EXPECT_EQ(s.readString("ChessOptions", "BlackPlayer", "?"), "1");
+    EXPECT_EQ(s.readString("ChessOptions", "WhitePlayer", "?"), "-1");
+    EXPECT_EQ(s.readString("ChessOptions", "Coordinates", "?"), "1");
+    EXPECT_EQ(s.readString("ChessOptions", "PieceSet", "?"), "2");
+    EXPECT_EQ(s.readString("ChessOptions", "BorderFontColor", "?"), "16777215");
+
+    TStartlapMain again;
+    showAndStart(again);
+    EXPECT_EQ(again.options()->sakBlackGroup->checkedId(), 1);
+    EXPECT_EQ(again.options()->sakCustomPieceCheckBox->currentRow(), 2);
 }

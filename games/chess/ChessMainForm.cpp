@@ -1,0 +1,364 @@
+#include "ChessMainForm.h"
+
+#include "ChessBrd.h"
+#include "ChessGameFile.h"
+#include "ChessMovesForm.h"
+#include "ChessOptionsForm.h"
+#include "ChessSettings.h"
+#include "app/WindowLook.h"
+#include "core/Random.h"
+#include "dialogs/MessageBoxes.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+using namespace ChessSettings;
+
+namespace {
+
+constexpr int kShowGap = 163;   // the moves window, when the option shows it
+constexpr int kFollowGap = 170; // and when it follows the main window
+
+GameWindowConfig chessConfig()
+{
+    GameWindowConfig config;
+    config.caption = QStringLiteral("Sakk");
+    config.clientSize = QSize(438, 440);
+    config.newGameItem = Menus::kNewGame;
+    config.leaveItem = Menus::kExitToMainMenu;
+    config.optionsMenu = Menus::kOptions;
+    config.aboutMenu = Menus::kAbout;
+    return config;
+}
+
+// Sets a radio group's choice as a click would (its handler runs when the choice changes); a
+// choice outside the group leaves it as it is.
+void choose(QButtonGroup *group, int id)
+{
+    if (QAbstractButton *b = group->button(id))
+        b->setChecked(true);
+}
+
+} // namespace
+
+TChessMain::TChessMain(QWidget *parent) : TGameWindow(chessConfig(), parent)
+{
+    OpenItem = addGameItem(Menus::kOpen);
+    SaveItem = addGameItem(Menus::kSave);
+    addGameSeparator();
+    SaveItem->setEnabled(false);
+    connect(OpenItem, &QAction::triggered, this, &TChessMain::openGame);
+    connect(SaveItem, &QAction::triggered, this, &TChessMain::saveGame);
+
+    ChessBoard = new TChessBrd(client());
+    ChessBoard->setObjectName(QStringLiteral("ChessBoard"));
+    ChessBoard->SetAnimateMoves(true);
+    ChessBoard->SetAnimationDelay(0);
+    ChessBoard->SetBoardLines(true);
+    ChessBoard->SetBorderColor(Qt::black);
+    QFont coords(QStringLiteral("Arial"));
+    coords.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    coords.setBold(true);
+    coords.setPixelSize(21);
+    ChessBoard->SetCoordFont(coords, Qt::white);
+    ChessBoard->SetDisplayCoords(kAllCoords);
+    ChessBoard->SetCustomEngine(false);
+    ChessBoard->SetSearchDepth(kHardDepth);
+    ChessBoard->SetSizeOfBorder(25);
+    ChessBoard->SetSizeOfSquare(46);
+    ChessBoard->SetSquareColorDark(QColor(0x80, 0x80, 0x80));
+    ChessBoard->SetSquareColorLight(QColor(0xC0, 0xC0, 0xC0));
+    ChessBoard->SetWhiteOnTop(false);
+    ChessBoard->SetThinkingPriority(QThread::LowestPriority);
+    ChessBoard->setCursor(Qt::PointingHandCursor);
+    ChessBoard->setGeometry(8, 8, 418, 418);
+
+    Moves = new TMoves(this);
+    Options = new TOptions(this);
+    wireBoard();
+    wireOptions();
+}
+
+TChessMain::~TChessMain() = default;
+
+void TChessMain::wireBoard()
+{
+    ChessBoard->OnLegalMove = [this](Square, Square) {
+        SaveItem->setEnabled(true);
+        rebuildMovesList();
+    };
+    ChessBoard->OnCheck = [this](Square, Square) { Msg::information(this, QStringLiteral("Sakk!")); };
+    ChessBoard->OnMate = [this](Square, Square) { gameEnded(QStringLiteral("Matt!")); };
+    ChessBoard->OnStaleMate = [this](Square, Square) { gameEnded(QStringLiteral("Patt!")); };
+    ChessBoard->OnDraw = [this] {
+        Msg::information(this, QStringLiteral("Döntetlen!"));
+        ChessBoard->SetCustomEngine(false);
+        SaveItem->setEnabled(false);
+    };
+    ChessBoard->OnCalculateMove = [this](int &from, int &to) { ChessBoardCalculateMove(from, to); };
+}
+
+// A game ended in "Könnyű" goes on with the built-in engine until the next new game.
+void TChessMain::gameEnded(const QString &message)
+{
+    ChessBoard->SetCustomEngine(false);
+    Msg::information(this, message);
+    SaveItem->setEnabled(false);
+}
+
+// "Könnyű": random squares until they make a legal move. The pack's generator is never reseeded
+// here, so every start replays the same sequence. A side without a legal move gets none.
+void TChessMain::ChessBoardCalculateMove(int &from, int &to)
+{
+    if (!ChessBoard->model().sideToMoveHasMove())
+        return;
+    KRandom &random = globalRandom();
+    while (!ChessBoard->IsLegalMove(from, to)) {
+        from = random.below(65);
+        to = random.below(65);
+    }
+}
+
+void TChessMain::wireOptions()
+{
+    connect(Options->WhiteGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            ChessBoard->SetComputerPlaysWhite(id == 1);
+    });
+    connect(Options->BlackGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            ChessBoard->SetComputerPlaysBlack(id == 1);
+    });
+    connect(Options->SkillGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            applySkill(id);
+    });
+    connect(Options->BoardLinesCheckBox, &QCheckBox::toggled, ChessBoard, &TChessBrd::SetBoardLines);
+    connect(Options->CoordinatesCheckBox, &QCheckBox::toggled, this,
+            [this](bool on) { ChessBoard->SetDisplayCoords(on ? kAllCoords : CoordSet(0)); });
+    connect(Options->WhiteOnTopCheckBox, &QCheckBox::toggled, ChessBoard, &TChessBrd::SetWhiteOnTop);
+    connect(Options->MovesCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) {
+            Moves->placeBeside(kShowGap);
+            Moves->show();
+        } else {
+            Moves->hide();
+        }
+    });
+    connect(Options->PieceSetList, &QListWidget::currentRowChanged, this, &TChessMain::applyPieceSet);
+    connect(Options->BorderColorButton, &QPushButton::clicked, this, [this] {
+        chooseColour(ChessBoard->BorderColor(), [this](const QColor &c) { ChessBoard->SetBorderColor(c); });
+    });
+    connect(Options->BorderFontColorButton, &QPushButton::clicked, this, [this] {
+        chooseColour(ChessBoard->CoordColor(), [this](const QColor &c) { ChessBoard->SetCoordColor(c); });
+    });
+    connect(Options->LightColorButton, &QPushButton::clicked, this, [this] {
+        chooseColour(ChessBoard->SquareColorLight(), [this](const QColor &c) { ChessBoard->SetSquareColorLight(c); });
+    });
+    connect(Options->DarkColorButton, &QPushButton::clicked, this, [this] {
+        chooseColour(ChessBoard->SquareColorDark(), [this](const QColor &c) { ChessBoard->SetSquareColorDark(c); });
+    });
+    connect(Options->LinesColorButton, &QPushButton::clicked, this, [this] {
+        chooseColour(ChessBoard->LineStyle().color(), [this](const QColor &c) {
+            QPen pen = ChessBoard->LineStyle();
+            pen.setColor(c);
+            ChessBoard->SetLineStyle(pen);
+        });
+    });
+    connect(Options, &TOptions::closed, this, [this] { writeOptions(); });
+}
+
+void TChessMain::chooseColour(QColor current, const std::function<void(const QColor &)> &apply)
+{
+    QColorDialog dialog(current, Options);
+    if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
+        apply(dialog.selectedColor());
+}
+
+void TChessMain::applySkill(int skill)
+{
+    ChessBoard->SetCustomEngine(skill == 0);
+}
+
+void TChessMain::applyPieceSet(int index)
+{
+    if (index < 0 || index >= kPieceSetCount)
+        return;
+    if (PieceSets[std::size_t(index)].isNull())
+        PieceSets[std::size_t(index)] = QImage(pieceSetFile(index), "BMP");
+    const QImage &set = PieceSets[std::size_t(index)];
+    if (set.isNull() || set.width() * 2 != set.height() * 3) {
+        // Shown only when the player picks it; at start the built-in set stays without a word.
+        if (isVisible() && Options->isVisible())
+            Msg::warning(Options, QStringLiteral("A figurakészlet képe hiányzik vagy hibás: %1")
+                                      .arg(QDir::toNativeSeparators(pieceSetFile(index))));
+        return;
+    }
+    ChessBoard->SetCustomPieceSet(set);
+}
+
+void TChessMain::readOptions(const Settings &settings)
+{
+    // Each control in turn, the control's state as the default; a changed state runs its handler.
+    choose(Options->WhiteGroup, settings.readInteger(kOptionsSection, kWhitePlayer, Options->WhiteGroup->checkedId()));
+    choose(Options->BlackGroup, settings.readInteger(kOptionsSection, kBlackPlayer, Options->BlackGroup->checkedId()));
+    Options->BoardLinesCheckBox->setChecked(
+        settings.readBool(kOptionsSection, kBoardLines, Options->BoardLinesCheckBox->isChecked()));
+    Options->CoordinatesCheckBox->setChecked(
+        settings.readBool(kOptionsSection, kCoordinates, Options->CoordinatesCheckBox->isChecked()));
+    Options->WhiteOnTopCheckBox->setChecked(
+        settings.readBool(kOptionsSection, kWhiteOnTop, Options->WhiteOnTopCheckBox->isChecked()));
+    Options->MovesCheckBox->setChecked(settings.readBool(kOptionsSection, kViewMoves, Options->MovesCheckBox->isChecked()));
+    const int pieceSet = settings.readInteger(kOptionsSection, kPieceSet, Options->PieceSetList->currentRow());
+    {
+        const QSignalBlocker block(Options->PieceSetList);
+        Options->PieceSetList->setCurrentRow(pieceSet >= 0 && pieceSet < kPieceSetCount ? pieceSet : -1);
+    }
+    // The board shows what the boxes say, also where they kept their state.
+    ChessBoard->SetBoardLines(Options->BoardLinesCheckBox->isChecked());
+    ChessBoard->SetDisplayCoords(Options->CoordinatesCheckBox->isChecked() ? kAllCoords : CoordSet(0));
+    ChessBoard->SetWhiteOnTop(Options->WhiteOnTopCheckBox->isChecked());
+
+    ChessBoard->SetSquareColorLight(colorFromInt(settings.readColor(kOptionsSection, kLightColor,
+                                                                    colorToInt(ChessBoard->SquareColorLight()))));
+    ChessBoard->SetSquareColorDark(colorFromInt(settings.readColor(kOptionsSection, kDarkColor,
+                                                                   colorToInt(ChessBoard->SquareColorDark()))));
+    ChessBoard->SetBorderColor(colorFromInt(settings.readColor(kOptionsSection, kBorderColor,
+                                                               colorToInt(ChessBoard->BorderColor()))));
+    ChessBoard->SetCoordColor(colorFromInt(settings.readColor(kOptionsSection, kBorderFontColor,
+                                                              colorToInt(ChessBoard->CoordColor()))));
+    QPen pen = ChessBoard->LineStyle();
+    pen.setColor(colorFromInt(settings.readColor(kOptionsSection, kLinesColor, colorToInt(pen.color()))));
+    ChessBoard->SetLineStyle(pen);
+
+    applyPieceSet(Options->PieceSetList->currentRow());
+    choose(Options->SkillGroup, settings.readInteger(kOptionsSection, kSkill, Options->SkillGroup->checkedId()));
+    Moves->placeBeside(kShowGap);
+}
+
+void TChessMain::writeOptions()
+{
+    Settings &s = settings();
+    SettingsReportScope report;
+    s.writeInteger(kOptionsSection, kWhitePlayer, Options->WhiteGroup->checkedId());
+    s.writeInteger(kOptionsSection, kBlackPlayer, Options->BlackGroup->checkedId());
+    s.writeBool(kOptionsSection, kBoardLines, Options->BoardLinesCheckBox->isChecked());
+    s.writeBool(kOptionsSection, kCoordinates, Options->CoordinatesCheckBox->isChecked());
+    s.writeBool(kOptionsSection, kWhiteOnTop, Options->WhiteOnTopCheckBox->isChecked());
+    s.writeBool(kOptionsSection, kViewMoves, Options->MovesCheckBox->isChecked());
+    s.writeInteger(kOptionsSection, kPieceSet, Options->PieceSetList->currentRow());
+    s.writeInteger(kOptionsSection, kSkill, Options->SkillGroup->checkedId());
+    s.writeInteger(kOptionsSection, kLightColor, colorToInt(ChessBoard->SquareColorLight()));
+    s.writeInteger(kOptionsSection, kDarkColor, colorToInt(ChessBoard->SquareColorDark()));
+    s.writeInteger(kOptionsSection, kBorderColor, colorToInt(ChessBoard->BorderColor()));
+    s.writeInteger(kOptionsSection, kBorderFontColor, colorToInt(ChessBoard->CoordColor()));
+    s.writeInteger(kOptionsSection, kLinesColor, colorToInt(ChessBoard->LineStyle().color()));
+}
+
+void TChessMain::showOptions()
+{
+    Options->exec();
+}
+
+void TChessMain::newGame()
+{
+    const int skill = Options->SkillGroup->checkedId();
+    if (skill >= 0)
+        applySkill(skill);
+    SaveItem->setEnabled(false);
+    ChessBoard->RestartGame();
+    Moves->ListBox1->clear();
+}
+
+void TChessMain::rebuildMovesList()
+{
+    QStringList lines;
+    ChessBoard->GetMoveList(lines);
+    Moves->ListBox1->clear();
+    Moves->ListBox1->addItems(lines);
+    Moves->ListBox1->scrollToBottom();
+}
+
+void TChessMain::saveGame()
+{
+    QFileDialog dialog(this, QStringLiteral("Korimbo - Sakk - Mentés..."), QDir::current().filePath(QStringLiteral("saves")),
+                       QStringLiteral("Korimbo -  Sakk Fájlok (*.kbs)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("kbc"));
+    dialog.selectFile(QStringLiteral("game"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    if (saveGameFile(dialog.selectedFiles().constFirst()))
+        SaveItem->setEnabled(false);
+}
+
+bool TChessMain::saveGameFile(const QString &fileName)
+{
+    chess::SavedGame game;
+    game.position = ChessBoard->Position().toStdString();
+    game.whiteToMove = ChessBoard->WhiteToMove();
+    for (int i = 0; i < Moves->ListBox1->count(); ++i)
+        game.moveLines.push_back(Moves->ListBox1->item(i)->text().toStdString());
+    QFile file(fileName);
+    const QByteArray bytes = QByteArray::fromStdString(chess::formatSavedGame(game));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        Msg::error(this, QStringLiteral("A játszma nem menthető ide: %1").arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
+    return true;
+}
+
+void TChessMain::openGame()
+{
+    QFileDialog dialog(this, QStringLiteral("Korimbo - Sakk - Megnyitás..."), QString(),
+                       QStringLiteral("Korimbo -  Sakk Fájlok (*.kbs);;Korimbo 2005 - Sakk Fájlok (*.kbc)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    openGameFile(dialog.selectedFiles().constFirst());
+}
+
+bool TChessMain::openGameFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Msg::error(this, QStringLiteral("A fájl nem nyitható meg: %1").arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
+    std::string error;
+    const std::optional<chess::SavedGame> game = chess::parseSavedGame(file.readAll().toStdString(), &error);
+    if (!game) {
+        Msg::error(this, QString::fromStdString(error) + QStringLiteral("\n") + QDir::toNativeSeparators(fileName));
+        return false;
+    }
+    ChessBoard->SetPosition(QString::fromStdString(game->position));
+    ChessBoard->SetWhiteToMove(game->whiteToMove);
+    Moves->ListBox1->clear();
+    for (const std::string &line : game->moveLines)
+        Moves->ListBox1->addItem(QString::fromStdString(line));
+    return true;
+}
+
+void TChessMain::aboutToClose()
+{
+    ChessBoard->StopThinking();
+    Moves->hide();
+}
+
+void TChessMain::moveEvent(QMoveEvent *event)
+{
+    TGameWindow::moveEvent(event);
+    if (Moves && Moves->isVisible())
+        Moves->placeBeside(kFollowGap);
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include "GameWindow.h"
+
+#include <QImage>
+#include <QColor>
+#include <array>
+
+class QAction;
+class QFileDialog;
+class TChessBrd;
+class TMoves;
+class TOptions;
+
+// "Korimbo - Sakk": a person or the computer on each side, two levels ("Könnyű": a random legal
+// move; "Nehéz": the built-in engine at depth 5), games saved and opened as small text files, the
+// moves window beside the main window, and the options written when their dialog closes.
+class TChessMain : public TGameWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int kHardDepth = 5;
+
+    explicit TChessMain(QWidget *parent = nullptr);
+    ~TChessMain() override;
+
+    TChessBrd *ChessBoard;
+    TMoves *Moves;
+    TOptions *Options;
+    QAction *OpenItem;
+    QAction *SaveItem;
+    // The seven selectable piece sets, read from the program folder at start (a null picture: the
+    // file is missing or damaged).
+    std::array<QImage, 7> PieceSets;
+
+    // The file dialogs are made here and run modally, so tests can answer them.
+    void saveGame();
+    void openGame();
+    // Opens a saved game file; false, with a message and nothing changed, when it is damaged.
+    bool openGameFile(const QString &fileName);
+    // Writes the game; false with a message when the file cannot be written.
+    bool saveGameFile(const QString &fileName);
+
+protected:
+    void newGame() override;
+    void readOptions(const Settings &settings) override;
+    void showOptions() override;
+    void aboutToClose() override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void wireBoard();
+    void wireOptions();
+    void writeOptions();
+    void applySkill(int skill);
+    void applyPieceSet(int index);
+    void chooseColour(QColor current, const std::function<void(const QColor &)> &apply);
+    void rebuildMovesList();
+    void gameEnded(const QString &message);
+    void ChessBoardCalculateMove(int &from, int &to);
+};

@@ -1,0 +1,233 @@
+// The chess window played as a player plays it: options read at the start and written when their
+// dialog closes, games saved and opened, the messages at the end of a game, the "Könnyű" level.
+#include "ChessBrd.h"
+#include "ChessMainForm.h"
+#include "ChessMovesForm.h"
+#include "ChessOptionsForm.h"
+#include "ChessSettings.h"
+#include "ModalDriver.h"
+#include "ProgramFolder.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ChessSettings;
+
+namespace {
+
+constexpr const char *kInitial = "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
+
+class ChessWindow : public ::testing::Test
+{
+protected:
+    ProgramFolder folder;
+    std::unique_ptr<TChessMain> window;
+
+    void start()
+    {
+        folder.placeStandIn(QStringLiteral("startlap"));
+        window = std::make_unique<TChessMain>();
+        window->ChessBoard->SetAnimateMoves(false);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    TChessBrd *board() { return window->ChessBoard; }
+    QStringList movesShown()
+    {
+        QStringList lines;
+        for (int i = 0; i < window->Moves->ListBox1->count(); ++i)
+            lines << window->Moves->ListBox1->item(i)->text();
+        return lines;
+    }
+    // Answers the next file dialog with a file name typed into it.
+    static void typeFileName(ModalDriver &driver, const QString &path)
+    {
+        driver.when<QFileDialog>([path](QFileDialog *dialog) {
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+    }
+};
+
+TEST_F(ChessWindow, MenusAndTheBoardAsItStarts)
+{
+    start();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Korimbo - Sakk"));
+    QStringList items;
+    for (QAction *a : window->menuBar()->actions().first()->menu()->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, (QStringList{"Új játék", "Megnyitás", "Mentés", "-", "Kilépés a főmenübe"}));
+    EXPECT_FALSE(window->SaveItem->isEnabled());
+    EXPECT_EQ(board()->geometry(), QRect(8, 8, 418, 418));
+    EXPECT_EQ(board()->SearchDepth(), 5);
+    EXPECT_EQ(board()->Position(), QString::fromLatin1(kInitial));
+    EXPECT_FALSE(board()->CustomEngine());
+}
+
+TEST_F(ChessWindow, OptionsReadAtStartAndWrittenWhenTheDialogCloses)
+{
+    Settings cfg = folder.settings();
+    cfg.writeInteger(kOptionsSection, kBlackPlayer, 1);
+    cfg.writeInteger(kOptionsSection, kSkill, 0);
+    cfg.writeBool(kOptionsSection, kBoardLines, true);
+    cfg.writeBool(kOptionsSection, kCoordinates, true);
+    cfg.writeBool(kOptionsSection, kWhiteOnTop, true);
+    cfg.writeInteger(kOptionsSection, kLightColor, 0x00FFEEDD);
+    start();
+    EXPECT_TRUE(board()->ComputerPlaysBlack());
+    EXPECT_FALSE(board()->ComputerPlaysWhite());
+    EXPECT_TRUE(board()->CustomEngine()) << "Könnyű";
+    EXPECT_TRUE(board()->BoardLines());
+    EXPECT_EQ(board()->DisplayCoords(), kAllCoords);
+    EXPECT_TRUE(board()->WhiteOnTop());
+    EXPECT_EQ(board()->SquareColorLight(), QColor(0xDD, 0xEE, 0xFF));
+    EXPECT_EQ(board()->CoordColor(), QColor(Qt::white));
+
+    // "Koordináták" off takes them from all four sides; closing the dialog writes every key.
+    ModalDriver driver;
+    driver.when<TOptions>([](TOptions *options) {
+        options->CoordinatesCheckBox->click();
+        options->OkButton->click();
+    });
+    window->optionsItem()->trigger();
+    EXPECT_EQ(board()->DisplayCoords(), CoordSet(0));
+    Settings after = folder.settings();
+    EXPECT_EQ(after.readSection(kOptionsSection).size(), 13);
+    EXPECT_EQ(after.readString(kOptionsSection, kCoordinates, "?"), "0");
+    EXPECT_EQ(after.readString(kOptionsSection, kWhitePlayer, "?"), "-1");
+    EXPECT_EQ(after.readString(kOptionsSection, kBlackPlayer, "?"), "1");
+    EXPECT_EQ(after.readString(kOptionsSection, kPieceSet, "?"), "-1");
+    EXPECT_EQ(after.readInteger(kOptionsSection, kBorderFontColor, 0), 16777215);
+}
+
+TEST_F(ChessWindow, SavedWithoutExtensionGetsKbcAndOpensAgain)
+{
+    start();
+    ASSERT_TRUE(board()->UserMove(53, 37));   // e2-e4
+    ASSERT_TRUE(board()->UserMove(13, 29));   // e7-e5
+    EXPECT_TRUE(window->SaveItem->isEnabled());
+    EXPECT_EQ(movesShown(), (QStringList{"1. E2-E4", "              E7-E5"}));
+    const QString saved = board()->Position();
+
+    ModalDriver driver;
+    typeFileName(driver, folder.filePath(QStringLiteral("mygame")));
+    window->SaveItem->trigger();
+    const QString file = folder.filePath(QStringLiteral("mygame.kbc"));
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(window->SaveItem->isEnabled());
+    EXPECT_TRUE(readWholeFile(file).startsWith("[ChessBoard]\r\n"));
+
+    window->newGameItem()->trigger();
+    EXPECT_EQ(board()->Position(), QString::fromLatin1(kInitial));
+    EXPECT_TRUE(movesShown().isEmpty());
+    typeFileName(driver, file);
+    window->OpenItem->trigger();
+    EXPECT_EQ(board()->Position(), saved);
+    EXPECT_TRUE(board()->WhiteToMove());
+    EXPECT_EQ(movesShown(), (QStringList{"1. E2-E4", "              E7-E5"}));
+}
+
+TEST_F(ChessWindow, DamagedFilesAreRefusedAndChangeNothing)
+{
+    start();
+    ASSERT_TRUE(board()->UserMove(53, 37));
+    const QString before = board()->Position();
+    const QStringList movesBefore = movesShown();
+    const QString shortFile = folder.filePath(QStringLiteral("short.kbs"));
+    const QString junkFile = folder.filePath(QStringLiteral("junk.kbs"));
+    ASSERT_TRUE(writeWholeFile(shortFile, "[ChessBoard]\r\nrnbqkbnr\r\n"));
+    ASSERT_TRUE(writeWholeFile(junkFile, "[ChessBoard]\r\nthis is not a chess board at all\r\n[WhiteToMove]\r\nTrue\r\n"));
+    for (const QString &file : {shortFile, junkFile}) {
+        ModalDriver driver;
+        driver.answer(QStringLiteral("OK"));
+        EXPECT_FALSE(window->openGameFile(file));
+        EXPECT_EQ(driver.titles(), QStringList{QStringLiteral("Hiba")});
+        EXPECT_EQ(board()->Position(), before);
+        EXPECT_FALSE(board()->WhiteToMove());
+        EXPECT_EQ(movesShown(), movesBefore);
+    }
+}
+
+TEST_F(ChessWindow, MessagesAtTheEndOfAGame)
+{
+    struct Case
+    {
+        const char *position;   // white to move; the move ends the game
+        int from, to;
+        QStringList messages;
+    };
+    // Mate: the queen from h5 takes on f7, the bishop on c4 behind it. Stalemate: the queen from c1
+    // to c7 leaves the king on a8, beside the white king on b6, no move.
+    const Case cases[] = {
+        {"r bqkb rpppp ppp  n  n      p  Q  B P           PPPP PPPRNB K NR", 32, 14,
+         {QStringLiteral("Sakk!"), QStringLiteral("Matt!")}},
+        {"k                K                                        Q     ", 59, 11,
+         {QStringLiteral("Patt!"), QStringLiteral("Döntetlen!")}},
+    };
+    start();
+    for (const Case &c : cases) {
+        window->newGameItem()->trigger();
+        board()->SetPosition(QString::fromLatin1(c.position));
+        board()->SetWhiteToMove(true);
+        ModalDriver driver;
+        driver.answer(QStringLiteral("OK"));
+        driver.answer(QStringLiteral("OK"));
+        ASSERT_TRUE(board()->UserMove(c.from, c.to)) << c.position;
+        EXPECT_EQ(driver.messageTexts(), c.messages);
+        EXPECT_FALSE(window->SaveItem->isEnabled());
+    }
+}
+
+TEST_F(ChessWindow, EasyLevelAnswersWithARandomLegalMove)
+{
+    Settings cfg = folder.settings();
+    cfg.writeInteger(kOptionsSection, kBlackPlayer, 1);
+    cfg.writeInteger(kOptionsSection, kSkill, 0);
+    start();
+    const QString before = board()->Position();
+    ASSERT_TRUE(board()->UserMove(53, 37));
+    for (int i = 0; i < 200 && board()->WhiteToMove() == false; ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(board()->WhiteToMove()) << "black answered";
+    EXPECT_EQ(board()->CurrentMove(), 2);
+    EXPECT_EQ(movesShown().size(), 2);
+}
+
+TEST_F(ChessWindow, MovesWindowShownBesideTheMainWindow)
+{
+    Settings cfg = folder.settings();
+    cfg.writeBool(kOptionsSection, kViewMoves, true);
+    start();
+    EXPECT_TRUE(window->Moves->isVisible());
+    EXPECT_EQ(window->Moves->windowTitle(), QStringLiteral("Lépések"));
+    window->Moves->close();
+    EXPECT_TRUE(window->Moves->isVisible()) << "only the option hides it";
+    ModalDriver driver;
+    driver.when<TOptions>([](TOptions *options) {
+        options->MovesCheckBox->click();
+        options->OkButton->click();
+    });
+    window->optionsItem()->trigger();
+    EXPECT_FALSE(window->Moves->isVisible());
+}
+
+TEST_F(ChessWindow, LeavingStartsTheMainMenu)
+{
+    start();
+    window->leaveItem()->trigger();
+    EXPECT_TRUE(folder.started(QStringLiteral("startlap")).has_value());
+}
+
+} // namespace
