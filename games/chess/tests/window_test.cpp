@@ -231,3 +231,32 @@ TEST_F(ChessWindow, LeavingStartsTheMainMenu)
 }
 
 } // namespace
+
+namespace {
+
+// The board with the built-in set and each of the seven sets of the program folder, for a person
+// to look at: written only when KORIMBO_SCREENSHOTS names a folder.
+TEST(ChessScreenshots, EveryPieceSet)
+{
+    const QString shots = QString::fromLocal8Bit(qgetenv("KORIMBO_SCREENSHOTS"));
+    const QString pieces = QString::fromLocal8Bit(qgetenv("KORIMBO_TEST_BIN_DIR")) + QStringLiteral("/Pieces");
+    if (shots.isEmpty() || !QDir(pieces).exists())
+        GTEST_SKIP() << "KORIMBO_SCREENSHOTS is not set or the program folder has no piece sets";
+    ProgramFolder folder;
+    ASSERT_TRUE(QFile::link(pieces, folder.filePath(QStringLiteral("Pieces"))));
+    folder.settings().writeBool(kOptionsSection, kCoordinates, true);
+    folder.settings().writeBool(kOptionsSection, kBoardLines, true);
+    TChessMain window;
+    window.ChessBoard->SetAnimateMoves(false);
+    window.show();
+    ASSERT_TRUE(window.ChessBoard->UserMove(53, 37));
+    ASSERT_TRUE(window.ChessBoard->UserMove(12, 28));
+    window.grab().save(shots + QStringLiteral("/chess-builtin.png"));
+    for (int i = 0; i < kPieceSetCount; ++i) {
+        window.Options->PieceSetList->setCurrentRow(i);
+        window.grab().save(shots + QStringLiteral("/chess-set%1.png").arg(i + 1));
+    }
+    window.hide();
+}
+
+} // namespace
