@@ -1,4 +1,5 @@
 #include "OptionsForm.h"
+#include "OptionsPage.h"
 
 #include "app/Music.h"
 #include "app/Settings.h"
@@ -104,6 +105,8 @@ TOptions::TOptions(Settings &settings, QWidget *parent) : QDialog(parent), m_set
             buildSolitairePage();
         else if (title == QStringLiteral("Sakk"))
             buildChessPage();
+        else if (OptionsPage *game = makeGamePage(title, nullptr))
+            addGamePage(title, game);
         else
             addPage(title)->addStretch();
     }
@@ -128,6 +131,23 @@ QVBoxLayout *TOptions::addPage(const QString &title)
     layout->addSpacing(4);
     PageControl->addWidget(page);
     return layout;
+}
+
+void TOptions::addGamePage(const QString &title, OptionsPage *page)
+{
+    QVBoxLayout *layout = addPage(title);
+    page->setObjectName(title);
+    layout->addWidget(page);
+    layout->addStretch();
+    m_gamePages.append(page);
+}
+
+OptionsPage *TOptions::gamePage(const QString &title) const
+{
+    for (OptionsPage *page : m_gamePages)
+        if (page->objectName() == title)
+            return page;
+    return nullptr;
 }
 
 void TOptions::buildGeneralPage()
@@ -368,6 +388,9 @@ void TOptions::load(bool musicAvailable)
         sakLinesColor->setColour(colorFromInt(m_settings.readColor(kOptionsSection, kLinesColor, kDefaultLines)));
     }
 
+    for (OptionsPage *page : m_gamePages)
+        page->load(m_settings);
+
     if (pasCardTable) {
         // The deck first, then the back: a new deck starts from back 1.
         TCardDeck &deck = pasCardTable->CardDeck();
@@ -409,6 +432,9 @@ void TOptions::save()
         m_settings.writeInteger(kOptionsSection, kBorderFontColor, colorToInt(sakBorderFontColor->colour()));
         m_settings.writeInteger(kOptionsSection, kLinesColor, colorToInt(sakLinesColor->colour()));
     }
+
+    for (OptionsPage *page : m_gamePages)
+        page->save(m_settings);
 
     if (pasCardTable) {
         m_settings.writeString(SolitaireSettings::kOptionsSection, SolitaireSettings::kDeck, pasCardTable->CardDeck().DeckName());

@@ -16,6 +16,7 @@ class QStackedWidget;
 class QVBoxLayout;
 class QButtonGroup;
 class Settings;
+class OptionsPage;
 class TCardTable;
 
 // A colour button of an options page: it opens the colour dialog on its colour and keeps the
@@ -85,6 +86,9 @@ public:
 
     static constexpr int kPageCount = 15;
 
+    // A game's page by its list title ("Kígyó"); none while the game has no page.
+    OptionsPage *gamePage(const QString &title) const;
+
 public slots:
     void done(int result) override;
 
@@ -97,10 +101,12 @@ private:
     void buildUpdatePage();
     void buildSolitairePage();
     void buildChessPage();
+    void addGamePage(const QString &title, OptionsPage *page);
     void browseFolder();
     void save();
 
     Settings &m_settings;
+    QVector<OptionsPage *> m_gamePages;
 };
 
 // The folder offered for downloads when none is set: the drive root on Windows, the home folder
