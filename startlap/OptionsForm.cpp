@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/Sites.h"
 #include "app/WindowLook.h"
+#include "dialogs/OptionsDialog.h"
 #include "CardTable.h"
 #include "ChessSettings.h"
 #include "SolitaireSettings.h"
@@ -265,19 +266,6 @@ QButtonGroup *radioGroup(QVBoxLayout *page, const QString &title, const QStringL
     return group;
 }
 
-// Chooses the stored index, or nothing when it names no button.
-void chooseIn(QButtonGroup *group, int id)
-{
-    if (QAbstractButton *b = group->button(id)) {
-        b->setChecked(true);
-        return;
-    }
-    group->setExclusive(false);
-    for (QAbstractButton *b : group->buttons())
-        b->setChecked(false);
-    group->setExclusive(true);
-}
-
 } // namespace
 
 void TOptions::buildChessPage()
@@ -371,9 +359,9 @@ void TOptions::load(bool musicAvailable)
 
     {
         using namespace ChessSettings;
-        chooseIn(sakWhiteGroup, m_settings.readInteger(kOptionsSection, kWhitePlayer, -1));
-        chooseIn(sakBlackGroup, m_settings.readInteger(kOptionsSection, kBlackPlayer, -1));
-        chooseIn(sakSkillGroup, m_settings.readInteger(kOptionsSection, kSkill, -1));
+        chooseInGroup(sakWhiteGroup, m_settings.readInteger(kOptionsSection, kWhitePlayer, -1));
+        chooseInGroup(sakBlackGroup, m_settings.readInteger(kOptionsSection, kBlackPlayer, -1));
+        chooseInGroup(sakSkillGroup, m_settings.readInteger(kOptionsSection, kSkill, -1));
         sakBoardLinesCheckBox->setChecked(m_settings.readBool(kOptionsSection, kBoardLines, false));
         sakCoordinatesCheckBox->setChecked(m_settings.readBool(kOptionsSection, kCoordinates, false));
         sakWhiteOnTopCheckBox->setChecked(m_settings.readBool(kOptionsSection, kWhiteOnTop, false));

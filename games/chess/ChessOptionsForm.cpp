@@ -2,6 +2,7 @@
 
 #include "ChessSettings.h"
 #include "app/WindowLook.h"
+#include "dialogs/OptionsDialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,18 +43,7 @@ QPushButton *button(QWidget *parent, const QString &text, QRect place)
 
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
-    const QString caption = korimboCaption(QStringLiteral("Sakk"), QStringLiteral("Opciók"));
-    setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-
-    auto *title = new QLabel(caption, this);
-    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    title->setAlignment(Qt::AlignCenter);
-    QFont big = korimboFont();
-    big.setPixelSize(13);
-    title->setFont(big);
-    title->setGeometry(8, 8, 393, 33);
+    setupOptionsDialog(this, QStringLiteral("Sakk"), 393);
 
     const QStringList players{QStringLiteral("Személy"), QStringLiteral("Számítógép")};
     WhiteGroup = radioGroup(this, QStringLiteral("Fehér játékos"), players, QRect(8, 48, 125, 64));
@@ -92,20 +81,6 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 
     setupFixedWindow(this, 409, 397);
-}
-
-void TOptions::select(QButtonGroup *group, int id)
-{
-    const QSignalBlocker block(group);
-    if (QAbstractButton *b = group->button(id)) {
-        b->setChecked(true);
-        return;
-    }
-    // None chosen: an exclusive group lets go of its choice only while not exclusive.
-    group->setExclusive(false);
-    for (QAbstractButton *b : group->buttons())
-        b->setChecked(false);
-    group->setExclusive(true);
 }
 
 void TOptions::done(int result)

@@ -32,9 +32,6 @@ public:
     QPushButton *LinesColorButton;
     QPushButton *OkButton;
 
-    // Selects a choice without running the handlers; -1 clears it.
-    static void select(QButtonGroup *group, int id);
-
 signals:
     void closed();
 

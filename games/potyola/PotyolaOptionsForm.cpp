@@ -1,6 +1,7 @@
 #include "PotyolaOptionsForm.h"
 
 #include "app/WindowLook.h"
+#include "dialogs/OptionsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,19 +11,7 @@
 
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
-    const QString caption = korimboCaption(QStringLiteral("Potyola"), QStringLiteral("Opciók"));
-    setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-
-    auto *title = new QLabel(caption, this);
-    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    title->setLineWidth(1);
-    title->setAlignment(Qt::AlignCenter);
-    QFont big = korimboFont();
-    big.setPixelSize(13);
-    title->setFont(big);
-    title->setGeometry(8, 8, 249, 33);
+    setupOptionsDialog(this, QStringLiteral("Potyola"), 249);
 
     CheckBoxNextPiece = new QCheckBox(QStringLiteral("Következő elem mutatása"), this);
     CheckBoxNextPiece->setGeometry(16, 52, 233, 19);

@@ -2,24 +2,14 @@
 
 #include "CardTable.h"
 #include "app/WindowLook.h"
+#include "dialogs/OptionsDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 TOptions::TOptions(TCardTable *table, QWidget *parent) : QDialog(parent), m_table(table)
 {
-    const QString caption = korimboCaption(QStringLiteral("Pasziánsz"), QStringLiteral("Opciók"));
-    setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-
-    auto *title = new QLabel(caption, this);
-    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    title->setAlignment(Qt::AlignCenter);
-    QFont big = korimboFont();
-    big.setPixelSize(13);
-    title->setFont(big);
-    title->setGeometry(8, 8, 265, 33);
+    setupOptionsDialog(this, QStringLiteral("Pasziánsz"), 265);
 
     DeckButton = new QPushButton(QStringLiteral("Kártyapakli"), this);
     DeckButton->setGeometry(53, 56, 175, 27);
