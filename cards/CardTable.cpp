@@ -738,7 +738,8 @@ void TCardTable::HideAllMarkers(TCardDeck *deck)
 
 void TCardTable::mousePressEvent(QMouseEvent *event)
 {
-    QWidget::mousePressEvent(event);
+    // The table takes every press over it; nothing behind it sees one.
+    event->accept();
     if (m_animating || m_dropPending || m_dragging)
         return;
     const QPoint pointer = event->position().toPoint();
@@ -800,7 +801,7 @@ bool TCardTable::startDrag(TCard *card, QPoint pointer)
 
 void TCardTable::mouseMoveEvent(QMouseEvent *event)
 {
-    QWidget::mouseMoveEvent(event);
+    event->accept();
     if (!m_dragging)
         return;
     const QPoint pointer = event->position().toPoint();
@@ -828,7 +829,7 @@ void TCardTable::updateHighlight(QPoint pointer)
 
 void TCardTable::mouseReleaseEvent(QMouseEvent *event)
 {
-    QWidget::mouseReleaseEvent(event);
+    event->accept();
     if (!m_dragging || event->button() != Qt::LeftButton)
         return;
     m_dragging = false;
