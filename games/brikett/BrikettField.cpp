@@ -114,7 +114,7 @@ void TBrikettField::paintEvent(QPaintEvent *)
     // The status row: spare balls and the score.
     QFont font = p.font();
     font.setBold(true);
-    font.setPixelSize(13);
+    font.setPixelSize(12);
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(QPoint(527, 644 + 12), QStringLiteral("Labdák:"));

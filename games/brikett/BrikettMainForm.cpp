@@ -49,14 +49,13 @@ TBrikettMain::TBrikettMain(QWidget *parent)
     FalTimer = tickTimer(this);
     connect(FalTimer, &QTimer::timeout, this, &TBrikettMain::FalTimerTimer);
     registerTimer(FalTimer, TPause::Resume::Always);
-    FalTimer->start();
     // The steering timers keep running under the Pause dialog.
     KeyBoardTimer = tickTimer(this);
     connect(KeyBoardTimer, &QTimer::timeout, this, &TBrikettMain::KeyBoardTimerTimer);
-    KeyBoardTimer->start();
     StartlapTimer = tickTimer(this);
     connect(StartlapTimer, &QTimer::timeout, this, &TBrikettMain::StartlapTimerTimer);
-    StartlapTimer->start();
+    // These three have nothing to do before the first game, so they start with it (and keep
+    // running from then on) rather than waking the idle window every tick from its first show.
 }
 
 TBrikettMain::~TBrikettMain() = default;
@@ -77,6 +76,10 @@ template <typename Step> void TBrikettMain::run(Step step)
 void TBrikettMain::newGame()
 {
     run([this] { m_game.newGame(); });
+    for (QTimer *timer : {FalTimer, KeyBoardTimer, StartlapTimer}) {
+        if (!timer->isActive())
+            timer->start();
+    }
 }
 
 void TBrikettMain::aboutToClose()
