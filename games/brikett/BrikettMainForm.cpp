@@ -154,6 +154,8 @@ void TBrikettMain::EndGameClick()
 
 void TBrikettMain::keyPressEvent(QKeyEvent *event)
 {
+    // Every key keeps the paddle inside and carries a resting ball; the arrows also choose the
+    // keyboard's direction.
     switch (event->key()) {
     case Qt::Key_Right:
         m_game.keyDown(KeyDirection::Right);
@@ -161,6 +163,11 @@ void TBrikettMain::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Left:
         m_game.keyDown(KeyDirection::Left);
         break;
+    default:
+        m_game.keyDown(KeyDirection::None);
+        break;
+    }
+    switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -169,8 +176,10 @@ void TBrikettMain::keyPressEvent(QKeyEvent *event)
         else if (m_game.BallMoving)
             run([this] { m_game.PauseEnabled = true; });
         break;
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+        break;
     default:
-        m_game.keyDown(KeyDirection::None);
         TGameWindow::keyPressEvent(event);
         break;
     }
