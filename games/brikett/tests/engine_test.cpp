@@ -585,3 +585,44 @@ TEST(BrikettHeadless, ThousandsOfTicksWithAFollowingPaddle)
         (void)lostBalls;
     }
 }
+
+TEST(BrikettBall, LevelSwitchAndLostBallResetWhatTheyShould)
+{
+    BrikettGame game(11);
+    game.newGame();
+    game.launch();
+    game.BallDX = -4;
+    game.BallDY = -9;
+    game.Bottom.width = 129;
+    game.Fireball = true;
+    game.Magnet = true;
+    game.Score = 1234;
+    game.Ball = {100, 300, 20, 20};
+    game.LevelChange();
+    EXPECT_EQ(game.levelNo(), 2);
+    EXPECT_FALSE(game.BallMoving);
+    EXPECT_FALSE(game.GameTimerEnabled);
+    EXPECT_FALSE(game.PauseEnabled);
+    EXPECT_FALSE(game.Fireball);
+    EXPECT_FALSE(game.Magnet);
+    EXPECT_EQ(game.Bottom.width, 81);
+    EXPECT_EQ(game.BallDY, 7);
+    EXPECT_EQ(game.BallDX, -4);                        // the horizontal speed is kept
+    EXPECT_EQ(game.Ball, (Rect{100, 300, 20, 20}));    // the ball waits for the paddle to move
+    EXPECT_EQ(game.Score, 1234);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(game.wallSpeed(i), 4);
+
+    game.launch();
+    game.Bottom.width = 57;
+    game.Bottom.x = 200;
+    game.BallDX = -8;
+    game.LabdaLeesett();
+    EXPECT_EQ(game.Lives, 2);
+    EXPECT_EQ(game.BallDX, 2);
+    EXPECT_EQ(game.BallDY, 7);
+    EXPECT_EQ(game.Bottom.width, 81);
+    EXPECT_EQ(game.Ball, (Rect{230, 588, 20, 20}));
+    EXPECT_EQ(game.levelNo(), 2);
+    EXPECT_EQ(game.Score, 1234);
+}
