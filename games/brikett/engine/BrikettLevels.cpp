@@ -511,12 +511,12 @@ const std::array<LevelLayout, kLevelCount> kLevels = {{
     }},
 }};
 
-// Shades for the ordinary bricks. None of them is one of the four colours that carry a kind
-// (red, yellow, grey) nor the standard brick's aqua, so a brick's kind stays readable from
-// its end colour.
+// Shades for the ordinary bricks. None of them is one of the colours that carry a kind (red,
+// yellow, grey) nor the standard brick's aqua, so a brick's kind stays readable from its end
+// colour, and none is near enough to red to pass for an indestructible brick on screen.
 constexpr std::array<std::uint32_t, 12> kPalette = {
     0x8080FF, 0x008000, 0xFF8000, 0xFF0080, 0x00FF00, 0x800080,
-    0xFFFFFF, 0x800000, 0x0080FF, 0xFF80C0, 0x80FF80, 0xC08040,
+    0xFFFFFF, 0x40B0A0, 0x0080FF, 0xFF80C0, 0x80FF80, 0xC08040,
 };
 
 // Level 1 has its own sequence of row colours under its first row of standard bricks.
