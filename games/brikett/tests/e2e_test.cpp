@@ -1,0 +1,67 @@
+// The real programs on a virtual X display: the main menu's "Fallabda" button starts the
+// brick-breaker, a game is started and a ball launched, and leaving brings the main menu back.
+#include "E2eDesktop.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
+const QString kBrikett = QStringLiteral("Korimbo - Fallabda");
+constexpr int kClientHeight = 663;
+
+// The pixels of a level-1 brick row differ from the idle silver field.
+bool bricksShown(const QImage &shot, int menuBar)
+{
+    const QColor c = shot.pixelColor(28, menuBar + 12 + 23); // the second row's first brick
+    return c != QColor(0xC0, 0xC0, 0xC0) && c != QColor(Qt::black);
+}
+} // namespace
+
+TEST(BrikettProgram, FromTheMainMenuAGameAndBack)
+{
+    E2eDesktop desk;
+    if (const QString why = desk.start(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(desk.install({QStringLiteral("startlap"), QStringLiteral("brikett")}));
+    ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n"));
+
+    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
+    ASSERT_NE(startlap, 0);
+    const QString menu = desk.waitWindow(kMainMenu);
+    ASSERT_FALSE(menu.isEmpty());
+    // "Fallabda" is the right button of the second row (295, 77) of the 495-pixel client area.
+    desk.click(menu, 295 + 143, desk.windowSize(menu).height() - 495 + 77 + 34);
+    EXPECT_TRUE(desk.waitExit(startlap));
+    const QString game = desk.waitWindow(kBrikett);
+    ASSERT_FALSE(game.isEmpty());
+
+    const QImage idle = desk.grab(game);
+    ASSERT_FALSE(idle.isNull());
+    const int menuBar = idle.height() - kClientHeight;
+    EXPECT_FALSE(bricksShown(idle, menuBar));
+
+    desk.key(game, QStringLiteral("ctrl+n"));
+    QImage running;
+    QElapsedTimer t;
+    t.start();
+    do {
+        QThread::msleep(100);
+        running = desk.grab(game);
+    } while (!running.isNull() && !bricksShown(running, menuBar) && t.elapsed() < 5000);
+    EXPECT_TRUE(bricksShown(running, menuBar));
+
+    // Steer the paddle under the mouse and launch the ball with a click.
+    desk.xdotool({"mousemove", "--window", game, "300", QString::number(menuBar + 400)});
+    QThread::msleep(200);
+    desk.click(game, 300, menuBar + 400);
+    QThread::msleep(500);
+
+    desk.key(game, QStringLiteral("alt+x"));
+    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("brikett")));
+    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
+    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+}

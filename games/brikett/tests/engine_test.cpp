@@ -1,0 +1,628 @@
+#include "BrikettEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace brikett;
+
+namespace {
+
+// A level as drawn in the data file the layouts were typed from.
+struct DrawnLevel
+{
+    int number = 0;
+    int firstSlot = 0;
+    int y = 0;
+    int shift = 0;
+    bool topPaddle = false;
+    std::vector<std::string> rows;
+};
+
+std::vector<DrawnLevel> readDrawnLevels()
+{
+    std::ifstream in(BRIKETT_LEVELS_FILE);
+    EXPECT_TRUE(in.good()) << BRIKETT_LEVELS_FILE;
+    const std::regex header(
+        R"(Level (\d+): first row slots (\d+)-(\d+), y (\d+), x shift ([+-]\d+), top paddle (yes|no))");
+    std::vector<DrawnLevel> levels;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (std::regex_match(line, m, header)) {
+            DrawnLevel level;
+            level.number = std::stoi(m[1]);
+            level.firstSlot = std::stoi(m[2]);
+            level.y = std::stoi(m[4]);
+            level.shift = std::stoi(m[5]);
+            level.topPaddle = m[6] == "yes";
+            levels.push_back(level);
+        } else if (line.rfind("    ", 0) == 0 && !levels.empty()) {
+            levels.back().rows.push_back(line.substr(4));
+        }
+    }
+    return levels;
+}
+
+// What a brick looks like to the player: where it is and its kind letter.
+struct Seen
+{
+    Rect rect;
+    char kind;
+    bool operator==(const Seen &) const = default;
+};
+
+char kindLetter(const Brick &b)
+{
+    switch (kindOf(b.end)) {
+    case Kind::Indestructible:
+        return 'R';
+    case Kind::Yellow:
+        return 'Y';
+    case Kind::Grey:
+        return 'G';
+    case Kind::Ordinary:
+        break;
+    }
+    return b.standard() ? 'N' : '#';
+}
+
+std::map<int, Seen> visible(const BrikettGame &game)
+{
+    std::map<int, Seen> out;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const Brick &b = game.brick(slot);
+        if (b.visible)
+            out[slot] = {b.rect, kindLetter(b)};
+    }
+    return out;
+}
+
+std::map<int, Seen> expectedFromMap(const DrawnLevel &level)
+{
+    std::map<int, int> level13;
+    if (level.number == 13)
+        level13 = {{19, 23},  {49, -23}, {64, -46}, {79, -69}, {94, -46}, {109, -23},
+                   {139, 23}, {26, 28},  {41, 51},  {56, 74},  {71, 97},  {86, 120},
+                   {101, 97}, {116, 74}, {131, 51}, {146, 28}};
+    std::map<int, Seen> out;
+    for (std::size_t line = 0; line < level.rows.size(); ++line) {
+        for (int c = 0; c < 15; ++c) {
+            const char cell = level.rows[line][static_cast<std::size_t>(c)];
+            if (cell == '.')
+                continue;
+            const int slot = level.firstSlot + static_cast<int>(line) * 15 + c;
+            Rect r{56 * c + level.shift, level.y + 23 * static_cast<int>(line), 57, 24};
+            r.x += level13.count(slot) ? level13[slot] : 0;
+            out[slot] = {r, cell};
+        }
+    }
+    return out;
+}
+
+BrikettGame atLevel(int level, std::uint32_t seed = 1)
+{
+    BrikettGame game(seed);
+    game.setLevelNo(level - 1);
+    game.LevelChange();
+    return game;
+}
+
+// A running game on an empty field (one ordinary brick far away keeps the level from being
+// cleared).
+BrikettGame emptyField()
+{
+    BrikettGame game(7);
+    game.newGame();
+    for (int slot = 1; slot <= kSlots; ++slot)
+        game.brick(slot).visible = false;
+    Brick &keeper = game.brick(1);
+    keeper.visible = true;
+    keeper.rect = {0, 300, 57, 24};
+    game.placeStrips(1);
+    return game;
+}
+
+} // namespace
+
+TEST(BrikettLevels, EveryLayoutIsBuiltAsDrawn)
+{
+    const std::vector<DrawnLevel> drawn = readDrawnLevels();
+    ASSERT_EQ(drawn.size(), 30u);
+    BrikettGame game;
+    game.setLevelNo(0);
+    for (const DrawnLevel &level : drawn) {
+        game.LevelChange();
+        SCOPED_TRACE("level " + std::to_string(level.number));
+        ASSERT_EQ(game.levelNo(), level.number);
+        EXPECT_EQ(game.Top.visible, level.topPaddle);
+        for (const std::string &row : level.rows)
+            ASSERT_EQ(row.size(), 15u);
+        const std::map<int, Seen> expected = expectedFromMap(level);
+        const std::map<int, Seen> built = visible(game);
+        // Moving bricks start elsewhere than their map cell: compare them on their own.
+        std::map<int, Seen> builtStill = built, expectedStill = expected;
+        for (const MovingBrick &m : movingBricks()) {
+            if (m.level != level.number)
+                continue;
+            ASSERT_TRUE(built.count(m.slot));
+            EXPECT_EQ(built.at(m.slot).rect.x, m.startX);
+            EXPECT_EQ(built.at(m.slot).kind, 'R');
+            builtStill.erase(m.slot);
+            expectedStill.erase(m.slot);
+        }
+        EXPECT_EQ(builtStill.size(), expectedStill.size());
+        EXPECT_TRUE(builtStill == expectedStill);
+        // Decorative bricks never take a colour that means something else.
+        for (const auto &[slot, seen] : built) {
+            const Brick &b = game.brick(slot);
+            if (seen.kind == '#') {
+                EXPECT_NE(b.end, kAqua) << slot;
+                EXPECT_EQ(b.begin, kBlack) << slot;
+            }
+        }
+        // The strips sit on each brick as built.
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            const Rect r = game.brick(slot).rect;
+            const Strips &s = game.strips(slot);
+            ASSERT_EQ(s.top, (Rect{r.x, r.y, 57, 1}));
+            ASSERT_EQ(s.bottom, (Rect{r.x, r.y + r.h - 1, 57, 1}));
+            ASSERT_EQ(s.left, (Rect{r.x, r.y + 8, 1, 8}));
+            ASSERT_EQ(s.right, (Rect{r.x + r.w - 1, r.y + 8, 1, 8}));
+        }
+    }
+}
+
+TEST(BrikettLevels, ThirtyIsFollowedByOneAndSixteenIsOneLowerWithTheTopPaddle)
+{
+    BrikettGame game;
+    game.setLevelNo(0);
+    game.LevelChange();
+    const std::map<int, Seen> one = visible(game);
+    ASSERT_EQ(one.size(), 135u);
+    EXPECT_FALSE(game.Top.visible);
+    for (int i = 0; i < 15; ++i)
+        game.LevelChange();
+    ASSERT_EQ(game.levelNo(), 16);
+    EXPECT_TRUE(game.Top.visible);
+    std::map<int, Seen> lowered = one;
+    for (auto &[slot, seen] : lowered)
+        seen.rect.y += 192;
+    EXPECT_TRUE(visible(game) == lowered);
+    for (int i = 0; i < 15; ++i)
+        game.LevelChange();
+    ASSERT_EQ(game.levelNo(), 1);
+    EXPECT_FALSE(game.Top.visible);
+    EXPECT_TRUE(visible(game) == one);
+}
+
+TEST(BrikettLevels, CarriersAreTenDistinctEligibleBricks)
+{
+    for (std::uint32_t seed : {1u, 2u, 99u}) {
+        BrikettGame game(seed);
+        for (int level = 1; level <= 30; ++level) {
+            game.LevelChange();
+            std::set<int> seen;
+            for (int slot : game.carriers()) {
+                ASSERT_GE(slot, 1);
+                const Brick &b = game.brick(slot);
+                EXPECT_TRUE(b.visible) << level << " " << slot;
+                EXPECT_EQ(kindOf(b.end), Kind::Ordinary) << level << " " << slot;
+                seen.insert(slot);
+            }
+            EXPECT_EQ(seen.size(), 10u) << level;
+        }
+    }
+    // Over many draws, every eligible brick of level 3 is chosen, the last one too.
+    BrikettGame game(5);
+    std::set<int> everChosen;
+    for (int i = 0; i < 300; ++i) {
+        game.setLevelNo(2);
+        game.LevelChange();
+        everChosen.insert(game.carriers().begin(), game.carriers().end());
+    }
+    int eligible = 0;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        eligible += game.brick(slot).visible && kindOf(game.brick(slot).end) == Kind::Ordinary;
+    EXPECT_EQ(static_cast<int>(everChosen.size()), eligible);
+}
+
+TEST(BrikettLevels, MovingBricksReverseExactlyAtTheirTurningPoints)
+{
+    for (const MovingBrick &m : movingBricks()) {
+        SCOPED_TRACE("level " + std::to_string(m.level) + " slot " + std::to_string(m.slot));
+        BrikettGame game = atLevel(m.level);
+        game.GameRunning = true;
+        const int lo = std::min(m.turnA, m.turnB), hi = std::max(m.turnA, m.turnB);
+        std::vector<int> xs{game.brick(m.slot).rect.x};
+        for (int i = 0; i < 400; ++i) {
+            const int before = game.brick(m.slot).rect.x;
+            game.movingStep();
+            // The strips trail one step behind, the side ones on the brick's top.
+            EXPECT_EQ(game.strips(m.slot).left, (Rect{before, game.brick(m.slot).rect.y, 1, 8}));
+            xs.push_back(game.brick(m.slot).rect.x);
+        }
+        int turns = 0;
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            ASSERT_GE(xs[i], lo);
+            ASSERT_LE(xs[i], hi);
+            if (i > 0 && i + 1 < xs.size() && (xs[i] - xs[i - 1]) * (xs[i + 1] - xs[i]) < 0) {
+                EXPECT_TRUE(xs[i] == lo || xs[i] == hi) << xs[i];
+                ++turns;
+            }
+        }
+        EXPECT_GE(turns, 4);
+        EXPECT_EQ(xs[1], m.startX + 4); // rightwards first
+    }
+    // A hidden moving brick stays where it is; nothing moves while no game runs.
+    BrikettGame game = atLevel(30);
+    game.movingStep();
+    EXPECT_EQ(game.brick(83).rect.x, 392);
+    game.GameRunning = true;
+    game.brick(83).visible = false;
+    game.movingStep();
+    EXPECT_EQ(game.brick(83).rect.x, 392);
+    EXPECT_EQ(game.brick(203).rect.x, 396);
+}
+
+TEST(BrikettPaddle, ZoneExamples)
+{
+    struct Case
+    {
+        int width;
+        bool top;
+        int d;
+        bool inZone;
+        int dx;
+    } cases[] = {
+        {81, false, 20, true, -2},  {81, false, 40, true, 1},   {81, false, 0, true, -8},
+        {81, false, 81, true, 8},   {81, false, 82, false, 0},  {81, false, -1, false, 0},
+        {129, false, 96, true, 4},  {129, true, 96, true, 2},   {129, false, 95, true, 2},
+        {57, false, 36, true, 1},   {57, false, 55, true, 8},   {57, false, 56, false, 0},
+        {105, false, 52, true, -1}, {105, false, 53, true, 1},  {105, true, 105, true, 8},
+    };
+    for (const Case &c : cases) {
+        int dx = 99;
+        EXPECT_EQ(BrikettGame::paddleZone(c.width, c.top, c.d, dx), c.inZone)
+            << c.width << " " << c.top << " " << c.d;
+        if (c.inZone) {
+            EXPECT_EQ(dx, c.dx) << c.width << " " << c.top << " " << c.d;
+        }
+    }
+}
+
+TEST(BrikettPaddle, BallOnThePaddleThroughTheTick)
+{
+    // Ball centre 20 px into a width-81 bottom paddle, falling: it leaves upwards with -2.
+    BrikettGame game = emptyField();
+    game.mouseMoved(300);
+    game.launch();
+    game.Ball = {300 + 20 - 10, 590, 20, 20};
+    game.BallDY = -7;
+    game.tick();
+    EXPECT_EQ(game.BallDY, 7);
+    EXPECT_EQ(game.BallDX, -2);
+}
+
+TEST(BrikettPaddle, EdgeRulesOfBothPaddles)
+{
+    struct Case
+    {
+        bool top;
+        int cxOffset; // ball centre minus paddle x, before the move
+        int dxBefore;
+        int dxAfter;
+        int dyAfter;
+    } cases[] = {
+        // Bottom: left of the paddle while moving right -> -10; moving left keeps its way.
+        {false, -5, 3, -10, 7},
+        {false, -5, -3, -3, 7},
+        // Bottom: right of the paddle while moving left -> +10.
+        {false, 86, -3, 10, 7},
+        {false, 86, 3, 3, 7},
+        // Top: left of the paddle always -12, right of it always +12, going down.
+        {true, -5, 3, -12, -7},
+        {true, -5, -3, -12, -7},
+        {true, 86, -3, 12, -7},
+        {true, 86, 3, 12, -7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.cxOffset) + " " + std::to_string(c.dxBefore));
+        BrikettGame game = emptyField();
+        game.setLevelNo(15);
+        game.LevelChange(); // level 16: top paddle
+        game.Top.visible = c.top;
+        for (int slot = 1; slot <= kSlots; ++slot)
+            game.brick(slot).visible = false;
+        game.brick(1).visible = true;
+        game.brick(1).rect = {0, 300, 57, 24};
+        game.mouseMoved(400);
+        game.launch();
+        game.BallDX = c.dxBefore;
+        const int y = c.top ? 20 : 590; // touching the paddle after this tick's move
+        game.BallDY = c.top ? 7 : -7;
+        game.Ball = {400 + c.cxOffset - 10 - c.dxBefore, y + game.BallDY, 20, 20};
+        game.tick();
+        EXPECT_EQ(game.BallDX, c.dxAfter);
+        EXPECT_EQ(game.BallDY, c.dyAfter);
+    }
+}
+
+TEST(BrikettBall, LaunchFromTheCentreGoesUpAndRight)
+{
+    BrikettGame game(3);
+    game.newGame();
+    game.mouseMoved(200);
+    EXPECT_EQ(game.Ball, (Rect{230, 588, 20, 20}));
+    EXPECT_TRUE(game.launch());
+    EXPECT_FALSE(game.launch());
+    EXPECT_TRUE(game.PauseEnabled);
+    game.tick();
+    EXPECT_EQ(game.BallDX, 2);
+    EXPECT_EQ(game.BallDY, 7);
+    EXPECT_EQ(game.Ball, (Rect{232, 581, 20, 20}));
+}
+
+TEST(BrikettBall, FireballDestroysRedBricksWithoutBouncing)
+{
+    BrikettGame game = emptyField();
+    game.launch();
+    game.Fireball = true;
+    // Two red bricks side by side; the ball comes up into both strips.
+    for (int slot : {100, 101}) {
+        Brick &b = game.brick(slot);
+        b.visible = true;
+        b.end = kRed;
+        b.begin = kBlack;
+    }
+    game.brick(100).rect = {300, 300, 57, 24};
+    game.brick(101).rect = {356, 300, 57, 24};
+    game.brick(1).visible = false; // nothing else left: the level clears
+    game.Ball = {345, 330, 20, 20};
+    game.BallDX = 2;
+    game.BallDY = 7;
+    const int levelBefore = game.levelNo();
+    game.tick();
+    EXPECT_EQ(game.Score, 350);
+    EXPECT_EQ(game.BallDX, 2);
+    EXPECT_EQ(game.BallDY, 7);
+    EXPECT_EQ(game.levelNo(), levelBefore + 1); // cleared: no brick was left
+}
+
+TEST(BrikettBall, NormalBallDamagesByKindAndBounces)
+{
+    struct Case
+    {
+        Rgb end;
+        bool stillVisible;
+        Rgb endAfter;
+        int score;
+    } cases[] = {
+        {kRed, true, kRed, 0},
+        {kYellow, true, kAqua, 500},
+        {kGrey, true, kSilver, 500},
+        {0x8080FF, false, 0x8080FF, 500},
+        {kAqua, false, kAqua, 500},
+    };
+    for (const Case &c : cases) {
+        BrikettGame game = emptyField();
+        game.launch();
+        Brick &b = game.brick(50);
+        b.visible = true;
+        b.begin = kBlack;
+        b.end = c.end;
+        b.rect = {300, 300, 57, 24};
+        game.placeStrips(50);
+        // Comes up from below into the bottom strip, away from the side strips.
+        game.BallDX = 2;
+        game.BallDY = 7;
+        game.Ball = {310, 300 + 24 - 1 + 7, 20, 20};
+        game.tick();
+        EXPECT_EQ(b.visible, c.stillVisible) << std::hex << c.end;
+        if (c.stillVisible) {
+            EXPECT_EQ(b.end, c.endAfter) << std::hex << c.end;
+        }
+        EXPECT_EQ(game.Score, c.score) << std::hex << c.end;
+        EXPECT_EQ(game.BallDY, -7) << std::hex << c.end; // turned down off the bottom strip
+    }
+    // A yellow brick needs two hits and then counts as standard.
+    BrikettGame game = atLevel(5);
+    game.GameRunning = true;
+    const int slot = 8; // the top yellow brick
+    ASSERT_EQ(game.brick(slot).end, kYellow);
+    for (int hit = 0; hit < 2; ++hit) {
+        game.BallMoving = false;
+        game.Ball = {game.brick(slot).rect.x + 10, game.brick(slot).rect.y - 10, 20, 20};
+        game.tick();
+    }
+    EXPECT_FALSE(game.brick(slot).visible);
+    EXPECT_EQ(game.Score, 1000);
+    EXPECT_EQ(game.ScoreLabel, "000000001000");
+}
+
+TEST(BrikettBall, FirstOrdinaryBrickShowsFiveHundredPadded)
+{
+    BrikettGame game = atLevel(1);
+    game.newGame();
+    // The last brick of the bottom row, touched by nothing else.
+    game.Ball = {800, 200, 20, 20};
+    game.tick();
+    EXPECT_EQ(game.ScoreLabel, "000000000500");
+}
+
+TEST(BrikettBall, LevelClearForBothBalls)
+{
+    // Normal ball: only red bricks left counts as cleared.
+    BrikettGame game = atLevel(14);
+    game.GameRunning = true;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        Brick &b = game.brick(slot);
+        if (b.visible && kindOf(b.end) != Kind::Indestructible)
+            b.visible = false;
+    }
+    EXPECT_TRUE(game.levelCleared());
+    game.Fireball = true;
+    EXPECT_FALSE(game.levelCleared());
+    game.Fireball = false;
+    game.Ball = {400, 500, 20, 20};
+    TickResult r = game.tick();
+    EXPECT_TRUE(r.levelChanged);
+    EXPECT_EQ(game.levelNo(), 15);
+
+    // Fireball: cleared only when the red bricks are gone too.
+    game.Fireball = true;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        if (kindOf(game.brick(slot).end) != Kind::Indestructible)
+            game.brick(slot).visible = false;
+    game.Fireball = true;
+    game.Ball = {400, 560, 20, 20};
+    r = game.tick();
+    EXPECT_FALSE(r.levelChanged);
+    for (int slot = 1; slot <= kSlots; ++slot)
+        game.brick(slot).visible = false;
+    r = game.tick();
+    EXPECT_TRUE(r.levelChanged);
+    EXPECT_EQ(game.levelNo(), 16);
+    EXPECT_FALSE(game.Fireball);
+}
+
+TEST(BrikettBall, TopWallBouncesWithoutTheTopPaddleAndLosesWithIt)
+{
+    BrikettGame game = emptyField();
+    game.brick(1).rect = {0, 300, 57, 24};
+    game.launch();
+    game.Ball = {400, 5, 20, 20};
+    game.BallDY = 7;
+    game.tick();
+    EXPECT_EQ(game.BallDY, -7);
+    EXPECT_EQ(game.Lives, 3);
+
+    game.Top.visible = true;
+    game.Top.x = 0; // away from the ball
+    game.Bottom.x = 0;
+    game.Ball = {600, -15, 20, 20};
+    game.BallDY = 7;
+    const TickResult r = game.tick();
+    EXPECT_TRUE(r.ballLost);
+    EXPECT_EQ(game.Lives, 2);
+}
+
+TEST(BrikettBall, FourthLostBallEndsTheGame)
+{
+    BrikettGame game(4);
+    game.newGame();
+    for (int lost = 1; lost <= 4; ++lost) {
+        game.mouseMoved(100);
+        ASSERT_TRUE(game.launch());
+        game.Bottom.x = 500; // away from the falling ball
+        game.Ball = {100, 630, 20, 20};
+        game.BallDY = -7;
+        const TickResult r = game.tick();
+        EXPECT_TRUE(r.ballLost);
+        EXPECT_EQ(game.Lives, 3 - lost);
+        EXPECT_EQ(r.gameOver, lost == 4);
+        EXPECT_EQ(game.GameRunning, lost < 4);
+        EXPECT_FALSE(game.BallMoving);
+        EXPECT_FALSE(game.GameTimerEnabled);
+    }
+    EXPECT_EQ(game.visibleBricks(), 0);
+    EXPECT_FALSE(game.Bottom.visible);
+    EXPECT_FALSE(game.launch());
+}
+
+TEST(BrikettBall, KeyboardSteeringKeepsThePaddleInside)
+{
+    BrikettGame game(8);
+    game.newGame();
+    game.keyDown(KeyDirection::Left);
+    for (int i = 0; i < 200; ++i)
+        game.keyboardStep();
+    EXPECT_EQ(game.Bottom.x, 1);
+    EXPECT_EQ(game.Ball.x, 31);
+    game.keyDown(KeyDirection::Right);
+    for (int i = 0; i < 200; ++i) {
+        game.keyboardStep();
+        ASSERT_LE(game.Bottom.x + game.Bottom.width, kOuterWidth);
+    }
+    game.keyUp();
+    const int x = game.Bottom.x;
+    game.keyboardStep();
+    EXPECT_EQ(game.Bottom.x, x);
+    EXPECT_EQ(game.Top.x, x);
+}
+
+TEST(BrikettHeadless, ThousandsOfTicksWithAFollowingPaddle)
+{
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        BrikettGame game(seed);
+        game.newGame();
+        game.setLevelNo(10);
+        game.LevelChange();
+        int lostBalls = 0;
+        for (int i = 0; i < 20000 && game.GameRunning; ++i) {
+            // The paddle follows the ball, but imperfectly now and then so balls get lost too.
+            const int miss = (i / 3000) % 2 ? 60 : 0;
+            game.mouseMoved(game.ballCentre() - game.Bottom.width / 2 + miss);
+            game.launch();
+            TickResult r;
+            ASSERT_NO_THROW(r = game.tick());
+            game.movingStep();
+            lostBalls += r.ballLost;
+            if (!r.ballLost && !r.gameOver) {
+                ASSERT_GT(game.Ball.x, -13) << i;
+                ASSERT_LT(game.Ball.x + kBallSize, kOuterWidth + 13) << i;
+                ASSERT_GT(game.Ball.y + kBallSize, 0) << i;
+                ASSERT_LE(game.Ball.y, kBottomPaddleY + kPaddleHeight) << i;
+            }
+        }
+        EXPECT_GT(game.Score, 0);
+        (void)lostBalls;
+    }
+}
+
+TEST(BrikettBall, LevelSwitchAndLostBallResetWhatTheyShould)
+{
+    BrikettGame game(11);
+    game.newGame();
+    game.launch();
+    game.BallDX = -4;
+    game.BallDY = -9;
+    game.Bottom.width = 129;
+    game.Fireball = true;
+    game.Magnet = true;
+    game.Score = 1234;
+    game.Ball = {100, 300, 20, 20};
+    game.LevelChange();
+    EXPECT_EQ(game.levelNo(), 2);
+    EXPECT_FALSE(game.BallMoving);
+    EXPECT_FALSE(game.GameTimerEnabled);
+    EXPECT_FALSE(game.PauseEnabled);
+    EXPECT_FALSE(game.Fireball);
+    EXPECT_FALSE(game.Magnet);
+    EXPECT_EQ(game.Bottom.width, 81);
+    EXPECT_EQ(game.BallDY, 7);
+    EXPECT_EQ(game.BallDX, -4);                        // the horizontal speed is kept
+    EXPECT_EQ(game.Ball, (Rect{100, 300, 20, 20}));    // the ball waits for the paddle to move
+    EXPECT_EQ(game.Score, 1234);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(game.wallSpeed(i), 4);
+
+    game.launch();
+    game.Bottom.width = 57;
+    game.Bottom.x = 200;
+    game.BallDX = -8;
+    game.LabdaLeesett();
+    EXPECT_EQ(game.Lives, 2);
+    EXPECT_EQ(game.BallDX, 2);
+    EXPECT_EQ(game.BallDY, 7);
+    EXPECT_EQ(game.Bottom.width, 81);
+    EXPECT_EQ(game.Ball, (Rect{230, 588, 20, 20}));
+    EXPECT_EQ(game.levelNo(), 2);
+    EXPECT_EQ(game.Score, 1234);
+}
