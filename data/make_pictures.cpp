@@ -217,10 +217,12 @@ void nightCity(QPainter &p)
     halo.setColorAt(1, QColor(255, 250, 210, 0));
     p.setBrush(halo);
     p.drawEllipse(QPointF(280, 70), 70, 70);
+    QPainterPath moon;
+    moon.addEllipse(QPointF(280, 70), 30, 30);
+    QPainterPath shadow;
+    shadow.addEllipse(QPointF(294, 62), 27, 27);
     p.setBrush(QColor(250, 245, 210));
-    p.drawEllipse(QPointF(280, 70), 30, 30);
-    p.setBrush(QColor(14, 16, 50));
-    p.drawEllipse(QPointF(294, 62), 27, 27); // the crescent
+    p.drawPath(moon.subtracted(shadow)); // the crescent
     QRandomGenerator rnd(11);
     int x = 0;
     while (x < kWidth) {
@@ -245,10 +247,10 @@ void nightCity(QPainter &p)
 // A meadow of tulips under a bright sky.
 void tulips(QPainter &p)
 {
-    QLinearGradient sky(0, 0, 0, 130);
+    QLinearGradient sky(0, 0, 0, 160);
     sky.setColorAt(0, QColor(120, 190, 250));
     sky.setColorAt(1, QColor(220, 240, 255));
-    p.fillRect(0, 0, kWidth, 130, sky);
+    p.fillRect(0, 0, kWidth, 160, sky);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 225, 80));
     p.drawEllipse(QPointF(60, 45), 26, 26);
