@@ -11,6 +11,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
@@ -207,18 +208,24 @@ bool TMozaikaMain::startChosen(int row, const QString &file)
 
 bool TMozaikaMain::startGame(const QString &file, int n)
 {
-    Timer->stop();
-    m_seconds = 0;
-    MozaikaGame->SetPuzzleSize(n);
-    if (!MozaikaGame->SetFileName(file)) {
-        MozaikaGame->setEnabled(false);
+    // A picture that cannot be read leaves the game on the board as it is.
+    QImageReader reader(file);
+    const QImage picture = QFileInfo(file).isFile() ? reader.read() : QImage();
+    if (picture.isNull() || !MozaikaBoard::geometry(picture.width(), picture.height(), n).valid()) {
         Msg::warning(this, QStringLiteral("A kép nem tölthető be, mert a fájl hiányzik vagy sérült:\n%1\n"
                                           "Válassz másik képet!")
                                .arg(QDir::toNativeSeparators(file)));
         return false;
     }
-    QImageReader reader(file);
-    ShowImage->setPicture(reader.read());
+    Timer->stop();
+    m_seconds = 0;
+    MozaikaGame->SetPuzzleSize(n);
+    if (!MozaikaGame->SetFileName(file)) {
+        // Gone in the moment between the two reads.
+        MozaikaGame->setEnabled(false);
+        return false;
+    }
+    ShowImage->setPicture(picture);
     setClientSize(MozaikaGame->size() + QSize(2 * kMargin, 2 * kMargin));
     MozaikaGame->Shuffle();
     TimeForm->TimeLabel->setText(formatSeconds(0));

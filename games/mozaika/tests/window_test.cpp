@@ -250,6 +250,17 @@ TEST_F(MozaikaWindow, AnUnreadablePictureIsNotListedAndAMissingOneCannotStart)
     EXPECT_EQ(player.messageTexts()[2], player.messageTexts()[1]);
     EXPECT_FALSE(board()->Loaded());
     EXPECT_FALSE(win->Timer->isActive());
+
+    // A running game stays when the next picture turns out to be damaged.
+    const QString other = writePicture(QStringLiteral("masik.bmp"), 90, 90);
+    ASSERT_TRUE(win->startGame(other, 3));
+    const std::string running = board()->board().toText();
+    player.answer(QStringLiteral("OK"));
+    EXPECT_FALSE(win->startGame(broken, 4));
+    EXPECT_EQ(player.messageTexts().size(), 4);
+    EXPECT_EQ(board()->PuzzleSize(), 3);
+    EXPECT_EQ(board()->board().toText(), running);
+    EXPECT_TRUE(win->Timer->isActive());
 }
 
 TEST_F(MozaikaWindow, ListButtonsKeepBuiltInPicturesAndAskFirst)
