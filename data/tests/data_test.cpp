@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QtEndian>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "ProgramFolder.h"
@@ -51,4 +52,19 @@ TEST(ProgramFolderData, DeliveredSettingsNeverOverwriteThePlayersFile)
     ASSERT_EQ(run({"config", path}), 0);
     EXPECT_FALSE(s.readBool("MainOptions", "FirstRun", true));
     EXPECT_EQ(s.readString("PotyolaRecord", "Name", QString()), QStringLiteral("Ödön"));
+}
+
+// The delivered file offers the picture puzzle's built-in pictures by the names the game reads
+// them under, and the build draws each of them.
+TEST(ProgramFolderData, DeliveredSettingsListTheBuiltInPicturesThatExist)
+{
+    ProgramFolder folder;
+    ASSERT_EQ(run({"config", folder.cfgPath()}), 0);
+    Settings s = folder.settings();
+    EXPECT_EQ(s.readSection("MozaikaImages"), (QStringList{"0", "1", "2", "3", "4", "5"}));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(s.readString("MozaikaImages", QString::number(i), QString()), QStringLiteral("Kép %1").arg(i + 1));
+        const QImage picture(QStringLiteral(IMAGES_DIR "/puzzle%1.bmp").arg(i + 1, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(picture.size(), QSize(360, 300)) << i;
+    }
 }

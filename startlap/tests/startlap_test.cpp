@@ -2,6 +2,8 @@
 #include "OptionsForm.h"
 #include "app/Program.h"
 #include "app/Settings.h"
+#include "MozaikaPage.h"
+#include "PuzzlePage.h"
 #include "StartlapMainForm.h"
 
 #include <QButtonGroup>
@@ -308,4 +310,41 @@ TEST_F(StartlapTest, ChessPageShowsTheGamesDefaultsAndWritesEveryKey)
     showAndStart(again);
     EXPECT_EQ(again.options()->sakBlackGroup->checkedId(), 1);
     EXPECT_EQ(again.options()->sakCustomPieceCheckBox->currentRow(), 2);
+}
+
+TEST_F(StartlapTest, PuzzlePagesShowTheGamesDefaultsAndWriteTheirKeys)
+{
+    TStartlapMain w;
+    showAndStart(w);
+    auto *puzzle = qobject_cast<PuzzlePage *>(w.options()->gamePage(QStringLiteral("Puzzle")));
+    auto *mozaika = qobject_cast<MozaikaPage *>(w.options()->gamePage(QStringLiteral("Képkirakó")));
+    ASSERT_TRUE(puzzle);
+    ASSERT_TRUE(mozaika);
+    EXPECT_EQ(puzzle->puzSkillGroup->checkedId(), 1);
+    EXPECT_FALSE(mozaika->kepCheckBoxShowImage->isChecked());
+    EXPECT_FALSE(mozaika->kepCheckBoxShowGrid->isChecked());
+    EXPECT_EQ(mozaika->kepGridColor->colour(), QColor(Qt::white));
+
+    puzzle->puzSkillGroup->button(3)->click();
+    mozaika->kepCheckBoxShowGrid->click();
+    mozaika->kepGridColor->setColour(QColor(0, 0, 255));
+    w.options()->open();
+    w.options()->accept();
+    Settings s = settings();
+    EXPECT_EQ(s.readString("PuzzleOptions", "Size", "?"), "3");
+    EXPECT_EQ(s.readString("MozaikaOptions", "ShowImage", "?"), "0");
+    EXPECT_EQ(s.readString("MozaikaOptions", "ShowGrid", "?"), "1");
+    EXPECT_EQ(s.readString("MozaikaOptions", "GridColor", "?"), "16711680");
+    // The page writes only its own keys: the game's picture list and working keys stay.
+    EXPECT_FALSE(s.valueExists("MozaikaOptions", "LastUsedImage"));
+
+    // A level the file names wrongly shows no choice and is written as it is shown.
+    s.writeString("PuzzleOptions", "Size", "7");
+    TStartlapMain again;
+    showAndStart(again);
+    auto *puzzleAgain = qobject_cast<PuzzlePage *>(again.options()->gamePage(QStringLiteral("Puzzle")));
+    EXPECT_EQ(puzzleAgain->puzSkillGroup->checkedId(), -1);
+    auto *mozaikaAgain = qobject_cast<MozaikaPage *>(again.options()->gamePage(QStringLiteral("Képkirakó")));
+    EXPECT_TRUE(mozaikaAgain->kepCheckBoxShowGrid->isChecked());
+    EXPECT_EQ(mozaikaAgain->kepGridColor->colour(), QColor(0, 0, 255));
 }

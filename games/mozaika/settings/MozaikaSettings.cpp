@@ -1,0 +1,39 @@
+#include "MozaikaSettings.h"
+
+#include "app/Program.h"
+#include "app/Settings.h"
+
+namespace MozaikaSettings {
+
+bool isBuiltIn(const QString &entry)
+{
+    return entry.left(3) == QStringLiteral("Kép");
+}
+
+QString builtInFile(int position)
+{
+    return programFolder() + QStringLiteral("images/puzzle%1.bmp").arg(position + 1, 2, 10, QLatin1Char('0'));
+}
+
+QString imageFile(const QString &entry, int position)
+{
+    return isBuiltIn(entry) ? builtInFile(position) : entry;
+}
+
+QStringList readImages(const Settings &settings)
+{
+    QStringList images;
+    for (int i = 0; settings.valueExists(kImagesSection, QString::number(i)); ++i)
+        images << settings.readString(kImagesSection, QString::number(i), QString());
+    return images;
+}
+
+void writeImages(Settings &settings, const QStringList &images)
+{
+    SettingsReportScope oneReport;
+    settings.eraseSection(kImagesSection);
+    for (int i = 0; i < images.size(); ++i)
+        settings.writeString(kImagesSection, QString::number(i), images[i]);
+}
+
+} // namespace MozaikaSettings

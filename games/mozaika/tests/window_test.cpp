@@ -1,0 +1,367 @@
+#include "Mozaika.h"
+#include "MozaikaForms.h"
+#include "MozaikaMainForm.h"
+#include "app/Settings.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "ModalDriver.h"
+#include "ProgramFolder.h"
+#include <memory>
+
+namespace {
+const QString kNewGameTitle = QStringLiteral("Korimbo - Képkirakó - Új játék");
+const QString kBoardSizeTitle = QStringLiteral("Korimbo - Képkirakó - Tábla mérete");
+
+// A picture whose pieces can be told apart: every 10 x 10 block a colour of its own.
+QImage testPicture(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb((x * 5) % 256, (y * 5) % 256, ((x / 10 + y / 10) * 40) % 256));
+    return image;
+}
+
+class MozaikaWindow : public ::testing::Test
+{
+protected:
+    ProgramFolder folder;
+    QString temp;
+    std::unique_ptr<TMozaikaMain> win;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.placeStandIn("startlap"));
+        temp = folder.redirectTempFolder();
+        QDir(folder.path()).mkpath(QStringLiteral("images"));
+    }
+    void TearDown() override { win.reset(); }
+
+    QString writePicture(const QString &name, int w, int h)
+    {
+        const QString file = folder.filePath(name);
+        EXPECT_TRUE(testPicture(w, h).save(file, "BMP"));
+        return file;
+    }
+    void open()
+    {
+        win = std::make_unique<TMozaikaMain>();
+        win->show();
+        QCoreApplication::processEvents();
+    }
+    TMozaika *board() { return win->MozaikaGame; }
+    // A press in the middle of a cell.
+    void pressCell(int col, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint at(col * board()->PieceWidth() + board()->PieceWidth() / 2,
+                        row * board()->PieceHeight() + board()->PieceHeight() / 2);
+        QTest::mouseClick(board(), button, Qt::NoModifier, at);
+    }
+    void tick(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            QMetaObject::invokeMethod(win->Timer, "timeout", Qt::DirectConnection);
+    }
+};
+} // namespace
+
+TEST_F(MozaikaWindow, APictureOf200x150On4x4GivesPiecesOf50x37)
+{
+    const QString file = writePicture(QStringLiteral("kep.bmp"), 200, 150);
+    open();
+    EXPECT_EQ(win->windowTitle(), QStringLiteral("Korimbo - Képkirakó"));
+    ASSERT_TRUE(win->startGame(file, 4));
+    EXPECT_EQ(board()->PieceWidth(), 50);
+    EXPECT_EQ(board()->PieceHeight(), 37);
+    EXPECT_EQ(board()->size(), QSize(200, 148));
+    EXPECT_EQ(board()->pos(), QPoint(8, 8));
+    EXPECT_EQ(win->centralWidget()->size(), QSize(216, 164));
+    EXPECT_TRUE(win->Timer->isActive());
+    EXPECT_TRUE(win->TimeForm->isVisible());
+    EXPECT_EQ(win->timeText(), QStringLiteral("0000"));
+    EXPECT_FALSE(board()->board().isSolved());
+}
+
+TEST_F(MozaikaWindow, RightButtonFarPiecesAndTheGapMoveNothing)
+{
+    const QString file = writePicture(QStringLiteral("kep.bmp"), 200, 150);
+    open();
+    ASSERT_TRUE(win->startGame(file, 4));
+    // The gap (piece 15) in the second cell of the top row.
+    ASSERT_TRUE(board()->board().fromText("0 15 2 3\n4 5 6 7\n8 9 10 11\n12 13 14 1\n"));
+    const std::string start = board()->board().toText();
+    pressCell(0, 0, Qt::RightButton); // a neighbour, but the right button
+    pressCell(3, 3);                  // far from the gap
+    pressCell(2, 1);                  // diagonal
+    pressCell(1, 0);                  // the gap itself
+    EXPECT_EQ(board()->board().toText(), start);
+    pressCell(1, 1);
+    EXPECT_EQ(board()->board().toText(), "0 5 2 3\n4 15 6 7\n8 9 10 11\n12 13 14 1\n");
+}
+
+TEST_F(MozaikaWindow, TheWholePictureIsAnnouncedAndThenTheBoardIgnoresPresses)
+{
+    const QString file = writePicture(QStringLiteral("kep.bmp"), 180, 180);
+    open();
+    ASSERT_TRUE(win->startGame(file, 3));
+    ASSERT_TRUE(board()->board().fromText("0 1 2\n3 4 5\n6 8 7\n"));
+    tick(42);
+    ModalDriver player;
+    player.answer(QStringLiteral("OK"));
+    pressCell(2, 2);
+    EXPECT_EQ(player.messageTexts(), QStringList{QStringLiteral("Gratulálok, a képet kiraktad 0042 másodperc alatt!")});
+    EXPECT_FALSE(win->Timer->isActive());
+    EXPECT_EQ(win->timeText(), QStringLiteral("0000"));
+    EXPECT_EQ(win->seconds(), 0);
+    pressCell(2, 1);
+    EXPECT_TRUE(board()->board().isSolved());
+}
+
+TEST_F(MozaikaWindow, BuiltInPicturesStartAtOnceThreeByThreeFirstThenFourByFour)
+{
+    writePicture(QStringLiteral("images/puzzle01.bmp"), 360, 300);
+    writePicture(QStringLiteral("images/puzzle02.bmp"), 360, 300);
+    folder.settings().writeString("MozaikaImages", "0", QStringLiteral("Kép 1"));
+    folder.settings().writeString("MozaikaImages", "1", QStringLiteral("Kép 2"));
+    open();
+    ASSERT_EQ(win->NewGame->images(), (QStringList{QStringLiteral("Kép 1"), QStringLiteral("Kép 2")}));
+    for (int row : {0, 1}) {
+        ModalDriver player;
+        player.whenTitle(kNewGameTitle, [row](QWidget *w) {
+            auto *dialog = qobject_cast<TNewGame *>(w);
+            dialog->selectEntry(row, true);
+            dialog->OkButton->click();
+        });
+        win->NewGameItem->trigger();
+        EXPECT_EQ(player.unexpected, 0);
+        EXPECT_EQ(board()->PuzzleSize(), row == 0 ? 3 : 4);
+        EXPECT_EQ(QFileInfo(board()->FileName()).fileName(), row == 0 ? "puzzle01.bmp" : "puzzle02.bmp");
+        EXPECT_TRUE(win->Timer->isActive());
+    }
+}
+
+TEST_F(MozaikaWindow, APlayersPictureGetsItsSizeAndFillColourInAWorkingCopyDeletedAtClose)
+{
+    const QString mine = writePicture(QStringLiteral("sajat.bmp"), 200, 150);
+    open();
+    win->NewGame->chooseFiles = [mine](QWidget *) { return QStringList{mine}; };
+    ModalDriver player;
+    player.whenTitle(kNewGameTitle, [](QWidget *w) {
+        auto *dialog = qobject_cast<TNewGame *>(w);
+        dialog->AddButton->click();
+        dialog->OkButton->click();
+    });
+    player.whenTitle(kBoardSizeTitle, [](QWidget *w) {
+        auto *dialog = qobject_cast<TBoardSize *>(w);
+        dialog->SizeList->setCurrentRow(2);
+        dialog->setFillColor(QColor(255, 0, 0));
+        dialog->OkButton->click();
+    });
+    win->NewGameItem->trigger();
+    EXPECT_EQ(player.unexpected, 0);
+    EXPECT_EQ(board()->PuzzleSize(), 5);
+    const QString working = TMozaikaMain::workingPictureFile();
+    EXPECT_EQ(board()->FileName(), working);
+    ASSERT_TRUE(working.startsWith(temp));
+    const QImage copy(working);
+    // The bottom-right piece area, from 200 - 40 and 150 - 30 on, is red; the rest is the picture.
+    EXPECT_EQ(copy.pixelColor(160, 120), QColor(255, 0, 0));
+    EXPECT_EQ(copy.pixelColor(199, 149), QColor(255, 0, 0));
+    EXPECT_EQ(copy.pixel(159, 119), testPicture(200, 150).pixel(159, 119));
+
+    win->close();
+    EXPECT_FALSE(QFile::exists(working));
+    Settings s = folder.settings();
+    EXPECT_EQ(s.readString("MozaikaImages", "0", "?"), QDir::toNativeSeparators(mine));
+    EXPECT_EQ(s.readInteger("MozaikaOptions", "LastUsedSize", -9), 2);
+    EXPECT_EQ(s.readInteger("MozaikaOptions", "LastUsedImage", -9), 0);
+    EXPECT_EQ(s.readInteger("MozaikaOptions", "FillColor", -9), 0x0000FF);
+    EXPECT_TRUE(folder.started("startlap"));
+}
+
+TEST_F(MozaikaWindow, TheListIsWrittenBackAtCloseAndAMissingSectionStartsEmpty)
+{
+    open();
+    EXPECT_EQ(win->NewGame->ListBox->count(), 0);
+    EXPECT_TRUE(win->NewGame->previewImage().isNull());
+    const QString a = writePicture(QStringLiteral("a.bmp"), 90, 90);
+    const QString b = writePicture(QStringLiteral("b.bmp"), 90, 90);
+    win->NewGame->chooseFiles = [a, b](QWidget *) { return QStringList{a, b}; };
+    win->NewGame->addPictures();
+    EXPECT_EQ(win->NewGame->ListBox->currentRow(), 1);
+    win->close();
+    Settings s = folder.settings();
+    EXPECT_EQ(s.readSection("MozaikaImages"), (QStringList{"0", "1"}));
+    EXPECT_EQ(s.readString("MozaikaImages", "1", "?"), QDir::toNativeSeparators(b));
+    for (const char *key : {"ShowImage", "ShowGrid", "GridColor", "FillColor", "LastUsedSize", "LastUsedImage"})
+        EXPECT_TRUE(s.valueExists("MozaikaOptions", key)) << key;
+    EXPECT_EQ(s.readString("MozaikaOptions", "ShowGrid", "?"), "0");
+    EXPECT_EQ(s.readString("MozaikaOptions", "GridColor", "?"), "16777215");
+
+    // The list comes back, with a gap in the numbering ending it; a stale entry is erased.
+    s.writeString("MozaikaImages", "3", QStringLiteral("after the gap"));
+    s.deleteKey("MozaikaImages", "1");
+    TMozaikaMain again;
+    again.show();
+    EXPECT_EQ(again.NewGame->images(), QStringList{QDir::toNativeSeparators(a)});
+    again.close();
+    EXPECT_EQ(folder.settings().readSection("MozaikaImages"), QStringList{"0"});
+}
+
+TEST_F(MozaikaWindow, AnUnreadablePictureIsNotListedAndAMissingOneCannotStart)
+{
+    const QString good = writePicture(QStringLiteral("jo.bmp"), 90, 90);
+    const QString broken = folder.filePath(QStringLiteral("rossz.bmp"));
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("BM this is no bitmap");
+    }
+    open();
+    ModalDriver player;
+    player.answer(QStringLiteral("OK"));
+    win->NewGame->chooseFiles = [&](QWidget *) { return QStringList{broken, good}; };
+    win->NewGame->addPictures();
+    EXPECT_EQ(win->NewGame->images(), QStringList{QDir::toNativeSeparators(good)});
+    ASSERT_EQ(player.messageTexts().size(), 1);
+    EXPECT_TRUE(player.messageTexts()[0].startsWith(QStringLiteral("Ez a kép nem olvasható be, ezért nem került a listába:")));
+    EXPECT_TRUE(player.messageTexts()[0].contains(QStringLiteral("rossz.bmp")));
+
+    // The listed picture goes away: choosing it says so, and OK starts nothing.
+    ASSERT_TRUE(QFile::remove(good));
+    player.answer(QStringLiteral("OK"));
+    player.answer(QStringLiteral("OK"));
+    EXPECT_FALSE(win->NewGame->selectEntry(0, true));
+    win->NewGame->okClicked();
+    ASSERT_EQ(player.messageTexts().size(), 3);
+    EXPECT_TRUE(player.messageTexts()[1].startsWith(QStringLiteral("A kép nem tölthető be, mert a fájl hiányzik vagy sérült:")));
+    EXPECT_EQ(player.messageTexts()[2], player.messageTexts()[1]);
+    EXPECT_FALSE(board()->Loaded());
+    EXPECT_FALSE(win->Timer->isActive());
+
+    // A running game stays when the next picture turns out to be damaged.
+    const QString other = writePicture(QStringLiteral("masik.bmp"), 90, 90);
+    ASSERT_TRUE(win->startGame(other, 3));
+    const std::string running = board()->board().toText();
+    player.answer(QStringLiteral("OK"));
+    EXPECT_FALSE(win->startGame(broken, 4));
+    EXPECT_EQ(player.messageTexts().size(), 4);
+    EXPECT_EQ(board()->PuzzleSize(), 3);
+    EXPECT_EQ(board()->board().toText(), running);
+    EXPECT_TRUE(win->Timer->isActive());
+}
+
+TEST_F(MozaikaWindow, ListButtonsKeepBuiltInPicturesAndAskFirst)
+{
+    writePicture(QStringLiteral("images/puzzle01.bmp"), 90, 90);
+    const QString mine = writePicture(QStringLiteral("sajat.bmp"), 90, 90);
+    folder.settings().writeString("MozaikaImages", "0", QStringLiteral("Kép 1"));
+    folder.settings().writeString("MozaikaImages", "1", mine);
+    folder.settings().writeString("MozaikaImages", "2", mine);
+    open();
+    TNewGame *dialog = win->NewGame;
+    ModalDriver player;
+    player.answer(QStringLiteral("&Nem"));
+    dialog->selectEntry(1, true);
+    dialog->DeleteButton->click();
+    EXPECT_EQ(dialog->ListBox->count(), 3);
+    player.answer(QStringLiteral("&Igen"));
+    player.answer(QStringLiteral("OK"));
+    dialog->selectEntry(0, true);
+    dialog->DeleteButton->click();
+    EXPECT_EQ(player.messageTexts().last(),
+              QStringLiteral("A kiválasztott képet nem lehet törölni a listából, mert nem egyéni kép!"));
+    player.answer(QStringLiteral("&Igen"));
+    dialog->selectEntry(2, true);
+    dialog->DeleteButton->click();
+    EXPECT_EQ(dialog->ListBox->count(), 2);
+    EXPECT_EQ(dialog->ListBox->currentRow(), 0);
+    player.answer(QStringLiteral("&Igen"));
+    dialog->selectEntry(1, true);
+    dialog->DeleteAllButton->click();
+    EXPECT_EQ(dialog->images(), QStringList{QStringLiteral("Kép 1")});
+    EXPECT_EQ(dialog->ListBox->currentRow(), 0);
+    EXPECT_FALSE(dialog->previewImage().isNull());
+    EXPECT_EQ(player.messageTexts(),
+              (QStringList{QStringLiteral("Biztosan törölni szeretnéd a kijelölt egyéni képet a listából?"),
+                           QStringLiteral("Biztosan törölni szeretnéd a kijelölt egyéni képet a listából?"),
+                           QStringLiteral("A kiválasztott képet nem lehet törölni a listából, mert nem egyéni kép!"),
+                           QStringLiteral("Biztosan törölni szeretnéd a kijelölt egyéni képet a listából?"),
+                           QStringLiteral("Biztosan törölni szeretnéd az összes egyéni képet a listából?")}));
+
+    // OK with nothing chosen.
+    dialog->selectEntry(-1, false);
+    player.answer(QStringLiteral("OK"));
+    dialog->okClicked();
+    EXPECT_EQ(player.messageTexts().last(), QStringLiteral("Előbb válassz ki, vagy tallózz egy képet!"));
+}
+
+TEST_F(MozaikaWindow, OptionsShowThePictureAtOnceAndAreWrittenWhenTheyClose)
+{
+    const QString file = writePicture(QStringLiteral("kep.bmp"), 180, 180);
+    folder.settings().writeBool("MozaikaOptions", "ShowGrid", true);
+    open();
+    EXPECT_TRUE(board()->ShowGrid());
+    ASSERT_TRUE(win->startGame(file, 3));
+    ModalDriver player;
+    bool shownAtOnce = false;
+    player.when<TOptions>([&](TOptions *o) {
+        o->ShowImageCheckBox->click();
+        shownAtOnce = win->ShowImage->isVisible();
+        o->ShowGridCheckBox->click();
+        EXPECT_TRUE(board()->ShowGrid()); // the grid changes when the dialog closes
+        o->OkButton->click();
+    });
+    win->OptionsItem->trigger();
+    EXPECT_TRUE(shownAtOnce);
+    EXPECT_FALSE(board()->ShowGrid());
+    EXPECT_EQ(win->ShowImage->picture().size(), QSize(180, 180));
+    Settings s = folder.settings();
+    EXPECT_EQ(s.readString("MozaikaOptions", "ShowImage", "?"), "1");
+    EXPECT_EQ(s.readString("MozaikaOptions", "ShowGrid", "?"), "0");
+    // The picture window follows the main window: left of it, at its top.
+    const QRect main = win->frameGeometry();
+    EXPECT_EQ(win->ShowImage->pos().y(), main.top());
+    EXPECT_LT(win->ShowImage->pos().x(), main.left());
+    EXPECT_GT(win->TimeForm->pos().x(), main.right());
+}
+
+// Pictures of the windows for a person to look at: written only when KORIMBO_SCREENSHOTS names a
+// folder (the built-in pictures come from the build's program folder).
+TEST_F(MozaikaWindow, Screenshots)
+{
+    const QString shots = QString::fromLocal8Bit(qgetenv("KORIMBO_SCREENSHOTS"));
+    const QString images = QString::fromLocal8Bit(qgetenv("KORIMBO_TEST_BIN_DIR")) + QStringLiteral("/images");
+    if (shots.isEmpty() || !QFile::exists(images + QStringLiteral("/puzzle01.bmp")))
+        GTEST_SKIP() << "KORIMBO_SCREENSHOTS is not set or the program folder has no pictures";
+    for (int i = 1; i <= 6; ++i) {
+        const QString name = QStringLiteral("puzzle%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
+        QFile::copy(images + QLatin1Char('/') + name, folder.filePath(QStringLiteral("images/") + name));
+        folder.settings().writeString("MozaikaImages", QString::number(i - 1), QStringLiteral("Kép %1").arg(i));
+        QImage(images + QLatin1Char('/') + name).save(shots + QStringLiteral("/mozaika-picture%1.png").arg(i));
+    }
+    folder.settings().writeBool("MozaikaOptions", "ShowGrid", true);
+    folder.settings().writeInteger("MozaikaOptions", "LastUsedImage", 2);
+    open();
+    win->NewGame->grab().save(shots + QStringLiteral("/mozaika-newgame.png"));
+    win->BoardSize->grab().save(shots + QStringLiteral("/mozaika-boardsize.png"));
+    win->Options->grab().save(shots + QStringLiteral("/mozaika-options.png"));
+    ASSERT_TRUE(win->startGame(folder.filePath(QStringLiteral("images/puzzle02.bmp")), 4));
+    tick(17);
+    win->grab().save(shots + QStringLiteral("/mozaika-game.png"));
+    win->TimeForm->grab().save(shots + QStringLiteral("/mozaika-time.png"));
+    win->Options->ShowImageCheckBox->setChecked(true);
+    win->ShowImage->grab().save(shots + QStringLiteral("/mozaika-showimage.png"));
+}
