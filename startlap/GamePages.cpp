@@ -1,9 +1,13 @@
+#include "BlockPage.h"
 #include "OptionsPage.h"
+#include "SnakePage.h"
 
 // One line per game page: the list title and the class that builds it.
 OptionsPage *makeGamePage(const QString &title, QWidget *parent)
 {
-    Q_UNUSED(title);
-    Q_UNUSED(parent);
+    if (title == QStringLiteral("Block"))
+        return new BlockPage(parent);
+    if (title == QStringLiteral("Kígyó"))
+        return new SnakePage(parent);
     return nullptr;
 }
