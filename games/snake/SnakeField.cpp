@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+#include <numbers>
+
 using namespace snake;
 
 SnakeField::SnakeField(const SnakeEngine &engine, QWidget *parent) : QWidget(parent), m_engine(engine)
@@ -84,7 +87,7 @@ void paintBonus(QPainter &p, QPoint at)
     const QPointF c(at.x() + 7.5, at.y() + 8.5);
     QPainterPath star;
     for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
         const double radius = i % 2 == 0 ? 7.5 : 3.2;
         const QPointF pt = c + QPointF(std::cos(a) * radius, std::sin(a) * radius);
         if (i == 0)

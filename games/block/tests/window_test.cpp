@@ -249,6 +249,7 @@ TEST_F(BlockWindow, Screenshot)
     win->Block->setShowNextpiece(true);
     QCoreApplication::processEvents();
     win->grab().save(QDir(shots).filePath(QStringLiteral("block.png")));
+    win->Options->grab().save(QDir(shots).filePath(QStringLiteral("block-options.png")));
     win->Block->previewWindow()->grab().save(QDir(shots).filePath(QStringLiteral("block-preview.png")));
 }
 

@@ -246,6 +246,7 @@ TEST_F(SnakeWindow, Screenshot)
     tick();
     QCoreApplication::processEvents();
     win->grab().save(QDir(shots).filePath(QStringLiteral("snake.png")));
+    win->Options->grab().save(QDir(shots).filePath(QStringLiteral("snake-options.png")));
 }
 
 } // namespace
