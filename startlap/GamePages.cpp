@@ -1,13 +1,19 @@
 #include "OptionsPage.h"
 
+#include "BlockPage.h"
 #include "MozaikaPage.h"
 #include "PuzzlePage.h"
+#include "SnakePage.h"
 
 // One line per game page: the list title and the class that builds it.
 OptionsPage *makeGamePage(const QString &title, QWidget *parent)
 {
+    if (title == QStringLiteral("Block"))
+        return new BlockPage(parent);
     if (title == QStringLiteral("Képkirakó"))
         return new MozaikaPage(parent);
+    if (title == QStringLiteral("Kígyó"))
+        return new SnakePage(parent);
     if (title == QStringLiteral("Puzzle"))
         return new PuzzlePage(parent);
     return nullptr;

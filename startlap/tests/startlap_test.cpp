@@ -5,6 +5,8 @@
 #include "MozaikaPage.h"
 #include "PuzzlePage.h"
 #include "StartlapMainForm.h"
+#include "BlockPage.h"
+#include "SnakePage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -347,4 +349,53 @@ TEST_F(StartlapTest, PuzzlePagesShowTheGamesDefaultsAndWriteTheirKeys)
     auto *mozaikaAgain = qobject_cast<MozaikaPage *>(again.options()->gamePage(QStringLiteral("Képkirakó")));
     EXPECT_TRUE(mozaikaAgain->kepCheckBoxShowGrid->isChecked());
     EXPECT_EQ(mozaikaAgain->kepGridColor->colour(), QColor(0, 0, 255));
+TEST_F(StartlapTest, SnakePageShowsTheSpeedAndWritesIt)
+{
+    // Missing and damaged values show "Közepes", as the game plays them.
+    for (const QByteArray &value : {QByteArray(), QByteArray("9"), QByteArray("gyors")}) {
+        if (!value.isEmpty())
+            settings().writeRaw("SnakeOptions", "Speed", value);
+        TStartlapMain w;
+        showAndStart(w);
+        auto *page = qobject_cast<SnakePage *>(w.options()->gamePage(QStringLiteral("Kígyó")));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->KigSpeedGroup->checkedId(), 2) << value.toStdString();
+        EXPECT_EQ(page->KigSpeedGroup->button(4)->text(), QStringLiteral("Nagyon gyors"));
+    }
+    settings().writeInteger("SnakeOptions", "Speed", 0);
+    {
+        TStartlapMain w;
+        showAndStart(w);
+        auto *page = qobject_cast<SnakePage *>(w.options()->gamePage(QStringLiteral("Kígyó")));
+        EXPECT_EQ(page->KigSpeedGroup->checkedId(), 0);
+        page->KigSpeedGroup->button(3)->click();
+        w.options()->open();
+        w.options()->accept();
+    }
+    EXPECT_EQ(settings().readString("SnakeOptions", "Speed", "?"), "3");
+}
+
+TEST_F(StartlapTest, BlockPageShowsAndWritesThePreviewAndTheKeys)
+{
+    settings().writeRaw("BlockOptions", "Controls", "7");
+    {
+        TStartlapMain w;
+        showAndStart(w);
+        auto *page = qobject_cast<BlockPage *>(w.options()->gamePage(QStringLiteral("Block")));
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->bloCheckBoxNextPiece->isChecked());
+        EXPECT_EQ(page->bloControlsComboBox->currentIndex(), 0); // a damaged scheme: arrow keys
+        page->bloCheckBoxNextPiece->click();
+        page->bloControlsComboBox->setCurrentIndex(1);
+        w.options()->open();
+        w.options()->accept();
+    }
+    Settings s = settings();
+    EXPECT_EQ(s.readString("BlockOptions", "NextPiece", "?"), "1");
+    EXPECT_EQ(s.readString("BlockOptions", "Controls", "?"), "1");
+    TStartlapMain again;
+    showAndStart(again);
+    auto *page = qobject_cast<BlockPage *>(again.options()->gamePage(QStringLiteral("Block")));
+    EXPECT_TRUE(page->bloCheckBoxNextPiece->isChecked());
+    EXPECT_EQ(page->bloControlsComboBox->currentIndex(), 1);
 }

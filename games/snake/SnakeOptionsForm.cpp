@@ -1,0 +1,63 @@
+#include "SnakeOptionsForm.h"
+
+#include "SnakeSettings.h"
+#include "app/WindowLook.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+TOptions::TOptions(QWidget *parent) : QDialog(parent)
+{
+    const QString caption = korimboCaption(QStringLiteral("Kígyó"), QStringLiteral("Opciók"));
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    auto *title = new QLabel(caption, this);
+    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    title->setAlignment(Qt::AlignCenter);
+    QFont big = korimboFont();
+    big.setPixelSize(13);
+    title->setFont(big);
+    title->setGeometry(8, 8, 365, 33);
+
+    auto *box = new QGroupBox(QStringLiteral("Játék sebessége"), this);
+    box->setGeometry(8, 48, 365, 100);
+    SpeedGroup = new QButtonGroup(this);
+    for (int i = 0; i < SnakeSettings::kSpeedNames.size(); ++i) {
+        auto *radio = new QRadioButton(SnakeSettings::kSpeedNames[i], box);
+        // Two columns: three speeds left, two right.
+        radio->setGeometry(i < 3 ? 16 : 190, 22 + (i % 3) * 24, 160, 20);
+        SpeedGroup->addButton(radio, i);
+    }
+    setSpeed(SnakeSettings::kDefaultSpeed);
+    connect(SpeedGroup, &QButtonGroup::idClicked, this, &TOptions::speedClicked);
+
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton->setDefault(true);
+    OkButton->setGeometry(153, 156, 75, 25);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    setupFixedWindow(this, 381, 188);
+}
+
+int TOptions::speed() const
+{
+    return SpeedGroup->checkedId();
+}
+
+void TOptions::setSpeed(int speed)
+{
+    if (QAbstractButton *b = SpeedGroup->button(speed)) {
+        b->setChecked(true);
+        return;
+    }
+    SpeedGroup->setExclusive(false);
+    for (QAbstractButton *b : SpeedGroup->buttons())
+        b->setChecked(false);
+    SpeedGroup->setExclusive(true);
+}

@@ -1,0 +1,19 @@
+#include "SnakeSettings.h"
+
+namespace SnakeSettings {
+RecordConfig recordConfig()
+{
+    RecordConfig c;
+    c.gameCaption = QStringLiteral("Kígyó");
+    c.section = QStringLiteral("SnakeRecord");
+    c.emptyScore = QStringLiteral("00000");
+    c.viewerProgram = QStringLiteral("kigyolista.exe");
+    c.mailSubject = QStringLiteral("Korimbo Rekord - Kígyó");
+    c.pictureSize = QSize(421, 165);
+    RecordLevel only;
+    only.attachmentName = QStringLiteral("snakerecord.jpg");
+    c.levels = {only};
+    c.reservedNameMessages = 1;
+    return c;
+}
+} // namespace SnakeSettings
