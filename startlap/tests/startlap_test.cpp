@@ -349,6 +349,8 @@ TEST_F(StartlapTest, PuzzlePagesShowTheGamesDefaultsAndWriteTheirKeys)
     auto *mozaikaAgain = qobject_cast<MozaikaPage *>(again.options()->gamePage(QStringLiteral("Képkirakó")));
     EXPECT_TRUE(mozaikaAgain->kepCheckBoxShowGrid->isChecked());
     EXPECT_EQ(mozaikaAgain->kepGridColor->colour(), QColor(0, 0, 255));
+}
+
 TEST_F(StartlapTest, SnakePageShowsTheSpeedAndWritesIt)
 {
     // Missing and damaged values show "Közepes", as the game plays them.
