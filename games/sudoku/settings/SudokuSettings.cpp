@@ -41,7 +41,8 @@ RecordConfig recordConfig()
     c.order = ScoreOrder::LowerWins;
     c.viewerProgram = QStringLiteral("negyzetlista.exe");
     c.mailSubject = QStringLiteral("Korimbo Rekord - Sudoku");
-    c.pictureSize = QSize(332, 356);
+    // 356 wide and 332 high: three level blocks above the two bottom buttons.
+    c.pictureSize = QSize(356, 332);
     const QStringList names = levelNames();
     const QStringList titles = {QStringLiteral("Könnyű:"), QStringLiteral("Közepes"), QStringLiteral("Nehéz")};
     const QStringList suffixes = {QStringLiteral("Easy"), QStringLiteral("Normal"), QStringLiteral("Hard")};
