@@ -158,6 +158,8 @@ void TSudokuGrid::paintEvent(QPaintEvent *)
 
 void TSudokuGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (!event->isAutoRepeat())
+        m_pressed.insert(event->key());
     switch (event->key()) {
     case Qt::Key_Left: setCurrent(m_column - 1, m_row); return;
     case Qt::Key_Right: setCurrent(m_column + 1, m_row); return;
@@ -178,7 +180,8 @@ void TSudokuGrid::keyPressEvent(QKeyEvent *event)
 
 void TSudokuGrid::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->isAutoRepeat())
+    // Only keys pressed in the grid count: the release of a menu shortcut's key lands here too.
+    if (event->isAutoRepeat() || !m_pressed.remove(event->key()))
         return;
     emit keyReleased(event->key());
 }

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 // The player's 9 x 9 grid: cells of 30 x 30 pixels holding one digit, a single space or
@@ -66,4 +67,5 @@ private:
     QList<QImage> m_pictures;
     int m_errorCell = -1;
     bool m_highlight = false;
+    QSet<int> m_pressed; // keys pressed in the grid and not yet released
 };

@@ -141,6 +141,10 @@ TEST_F(SudokuWindow, AutoCheckCountsEveryKeystroke)
 {
     open(true);
     newGame();
+    // The release of a menu shortcut's keys (pressed elsewhere) is no keystroke in the grid.
+    QTest::keyRelease(grid(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyRelease(grid(), Qt::Key_Control);
+    EXPECT_EQ(win->checks(), 0);
     for (int n = 1; n <= 3; ++n) {
         const QPoint cell = firstEmpty();
         type(cell, win->solution(cell.x(), cell.y()).at(0).toLatin1());
