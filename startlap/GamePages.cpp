@@ -4,6 +4,7 @@
 #include "MozaikaPage.h"
 #include "PuzzlePage.h"
 #include "SnakePage.h"
+#include "SudokuPage.h"
 
 // One line per game page: the list title and the class that builds it.
 OptionsPage *makeGamePage(const QString &title, QWidget *parent)
@@ -16,5 +17,7 @@ OptionsPage *makeGamePage(const QString &title, QWidget *parent)
         return new SnakePage(parent);
     if (title == QStringLiteral("Puzzle"))
         return new PuzzlePage(parent);
+    if (title == QStringLiteral("Sudoku"))
+        return new SudokuPage(parent);
     return nullptr;
 }

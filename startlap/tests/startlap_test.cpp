@@ -28,6 +28,7 @@
 #include "DeckFixture.h"
 #include "ModalDriver.h"
 #include "ProgramFolder.h"
+#include "SudokuPage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -400,4 +401,39 @@ TEST_F(StartlapTest, BlockPageShowsAndWritesThePreviewAndTheKeys)
     auto *page = qobject_cast<BlockPage *>(again.options()->gamePage(QStringLiteral("Block")));
     EXPECT_TRUE(page->bloCheckBoxNextPiece->isChecked());
     EXPECT_EQ(page->bloControlsComboBox->currentIndex(), 1);
+}
+
+TEST_F(StartlapTest, SudokuPageReadsAndWritesTheGamesKeys)
+{
+    {
+        Settings s = settings();
+        s.writeString("SudokuOptions", "Skill", "9");    // damaged: the default
+        s.writeString("SudokuOptions", "Graphics", "4");
+        s.writeString("SudokuOptions", "LinesColor", "255");
+    }
+    TStartlapMain w;
+    showAndStart(w);
+    auto *page = qobject_cast<SudokuPage *>(w.options()->gamePage(QStringLiteral("Sudoku")));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->sudSkillComboBox->currentIndex(), 0);
+    EXPECT_EQ(page->sudComboBoxNumbers->currentIndex(), 4);
+    EXPECT_EQ(page->linesColor(), QColor(255, 0, 0));
+    EXPECT_FALSE(page->sudchkCheck->isChecked());
+
+    page->sudchkColorir->setChecked(true);
+    page->sudchkUseGraphics->setChecked(true);
+    EXPECT_FALSE(page->sudchkColorir->isChecked());
+    EXPECT_FALSE(page->sudchkColorir->isEnabled());
+    page->sudSkillComboBox->setCurrentIndex(2);
+    page->sudchkCheck->setChecked(true);
+    w.options()->open();
+    w.options()->accept();
+    Settings s = settings();
+    EXPECT_EQ(s.readSection("SudokuOptions").size(), 6);
+    EXPECT_EQ(s.readString("SudokuOptions", "Skill", "?"), "2");
+    EXPECT_EQ(s.readString("SudokuOptions", "AutoCheck", "?"), "1");
+    EXPECT_EQ(s.readString("SudokuOptions", "Colorize", "?"), "0");
+    EXPECT_EQ(s.readString("SudokuOptions", "UseGraphics", "?"), "1");
+    EXPECT_EQ(s.readString("SudokuOptions", "LinesColor", "?"), "255");
+    EXPECT_EQ(s.readString("SudokuOptions", "Graphics", "?"), "4");
 }

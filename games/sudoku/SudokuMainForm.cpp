@@ -1,0 +1,362 @@
+#include "SudokuMainForm.h"
+
+#include "DigitPictures.h"
+#include "SudokuGrid.h"
+#include "SudokuOptionsForm.h"
+#include "SudokuSettings.h"
+#include "app/WindowLook.h"
+#include "dialogs/MessageBoxes.h"
+#include "records/RecordModel.h"
+#include "widgets/StatusBar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+constexpr int kClientWidth = 312;
+constexpr int kClientHeight = 390;
+constexpr int kStatusHeight = 19;
+constexpr int kGridLeft = 24;
+constexpr int kGridTop = 20;
+
+const QString kFilling = QStringLiteral("A tábla feltöltése folyamatban van...");
+const QString kUnfinished = QStringLiteral("A tábla jelenleg a játékszabályoknak megfelelően van kitöltve!Folytasd a játékot!");
+
+GameWindowConfig windowConfig()
+{
+    GameWindowConfig c;
+    c.caption = QStringLiteral("Sudoku");
+    c.clientSize = QSize(kClientWidth, kClientHeight);
+    c.leaveItem = Menus::kMainMenu;
+    c.recordMenu = Menus::withoutShortcut(Menus::kRecord);
+    c.record = SudokuSettings::recordConfig();
+    return c;
+}
+
+bool isEmptyCell(const QString &text)
+{
+    return text.isEmpty() || text == QLatin1String(" ");
+}
+
+// h:mm:ss in seconds; -1 for a text of another form.
+int secondsOf(const QString &time)
+{
+    const QStringList parts = time.split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        return -1;
+    bool okH, okM, okS;
+    const int h = parts[0].toInt(&okH), m = parts[1].toInt(&okM), s = parts[2].toInt(&okS);
+    if (!okH || !okM || !okS || h < 0 || m < 0 || m > 59 || s < 0 || s > 59)
+        return -1;
+    return h * 3600 + m * 60 + s;
+}
+
+// Writes the grid's cells into the player's grid: a digit, or a single space when empty.
+void toGrid(const TGridData &grid, TSudokuGrid *view)
+{
+    for (int a = 0; a < 9; ++a)
+        for (int b = 0; b < 9; ++b) {
+            const int d = grid.Cells[TGridData::index(a, b)];
+            view->setCell(a, b, d ? QString::number(d) : QStringLiteral(" "));
+        }
+}
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : TGameWindow(windowConfig(), parent), m_grid(m_counter, m_random)
+{
+    m_random.randomize();
+    QWidget *area = client();
+
+    QFont numbers = area->font();
+    for (int i = 0; i < 9; ++i) {
+        auto *column = new QLabel(QString::number(i + 1), area);
+        column->setFont(numbers);
+        column->setAlignment(Qt::AlignCenter);
+        column->setGeometry(kGridLeft + i * TSudokuGrid::kCellSize + 2, 2, TSudokuGrid::kCellSize, 16);
+        auto *row = new QLabel(QString::number(i + 1), area);
+        row->setFont(numbers);
+        row->setAlignment(Qt::AlignCenter);
+        row->setGeometry(4, kGridTop + i * TSudokuGrid::kCellSize + 2, 18, TSudokuGrid::kCellSize);
+    }
+
+    StringGridData = new TSudokuGrid(area);
+    StringGridData->move(kGridLeft, kGridTop);
+    StringGridData->setEnabled(false);
+    connect(StringGridData, &TSudokuGrid::keyReleased, this, &TForm1::gridKeyReleased);
+    connect(StringGridData, &TSudokuGrid::cellClicked, this, &TForm1::gridClicked);
+
+    LblStatus = new QLabel(area);
+    LblStatus->setAlignment(Qt::AlignCenter);
+    LblStatus->setWordWrap(true);
+    const int statusTop = kGridTop + StringGridData->height() + 4;
+    LblStatus->setGeometry(6, statusTop, kClientWidth - 12, kClientHeight - kStatusHeight - statusTop - 2);
+
+    StatusBar1 = new StatusBar(area);
+    StatusBar1->addPanel(100);
+    StatusBar1->addPanel(110);
+    StatusBar1->addPanel(0);
+    StatusBar1->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    registerTimer(Timer1);
+
+    CheckItem = addGameItem(Menus::kCheck);
+    EndGameItem = addGameItem(Menus::kEndGame);
+    CheckItem->setEnabled(false);
+    EndGameItem->setEnabled(false);
+    connect(CheckItem, &QAction::triggered, this, &TForm1::checkNow);
+    connect(EndGameItem, &QAction::triggered, this, &TForm1::endGame);
+    NewGameItem = newGameItem();
+    ExitItem = leaveItem();
+
+    Options = new TForm2(this);
+    connect(Options, &TForm2::useGraphicsClicked, this, [this](bool on) { setUseGraphics(on, true); });
+    connect(Options, &TForm2::linesColorChosen, this, [this](const QColor &color) {
+        StringGridData->setLinesColor(color);
+        StringGridData->repaintGrid();
+    });
+    connect(Options, &TForm2::graphicsChosen, this, &TForm1::showGraphics);
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::formatTime(int seconds)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString TForm1::timeText() const
+{
+    return formatTime(m_seconds);
+}
+
+void TForm1::setElapsedSeconds(int seconds)
+{
+    m_seconds = seconds;
+    StatusBar1->setPanelText(2, timeText());
+}
+
+void TForm1::readOptions(const Settings &settings)
+{
+    using namespace SudokuSettings;
+    Options->SkillComboBox->setCurrentIndex(validSkill(settings.readInteger(kOptionsSection, kSkill, kDefaultSkill)));
+    Options->chkCheck->setChecked(settings.readBool(kOptionsSection, kAutoCheck, false));
+    // The graphics box first: checking it clears and disables the colouring box.
+    Options->chkUseGraphics->setChecked(settings.readBool(kOptionsSection, kUseGraphics, false));
+    if (!Options->chkUseGraphics->isChecked())
+        Options->chkColorize->setChecked(settings.readBool(kOptionsSection, kColorize, false));
+    Options->ComboBoxNumbers->setCurrentIndex(validGraphics(settings.readInteger(kOptionsSection, kGraphics, kNoGraphics)));
+    StringGridData->setLinesColor(colorFromInt(settings.readColor(kOptionsSection, kLinesColor, kDefaultLinesColor)));
+    applyOptions();
+}
+
+void TForm1::applyOptions()
+{
+    const int set = Options->ComboBoxNumbers->currentIndex();
+    if (Options->chkUseGraphics->isChecked() && set >= 0) {
+        showGraphics(set);
+    } else {
+        StringGridData->setPictures({});
+        StringGridData->setBackground(Qt::white);
+    }
+    StringGridData->setUseGraphics(Options->chkUseGraphics->isChecked());
+}
+
+void TForm1::showGraphics(int index)
+{
+    if (index < 0 || index >= SudokuSettings::kGraphicsSets)
+        return;
+    StringGridData->setPictures(DigitPictures::set(index));
+    StringGridData->setBackground(DigitPictures::darkBackground(index) ? Qt::black : Qt::white);
+}
+
+void TForm1::setUseGraphics(bool on, bool writeNow)
+{
+    if (!on) {
+        StringGridData->setBackground(Qt::white);
+        StringGridData->setPictures({});
+    } else if (Options->ComboBoxNumbers->currentIndex() >= 0) {
+        showGraphics(Options->ComboBoxNumbers->currentIndex());
+    }
+    StringGridData->setUseGraphics(on);
+    if (writeNow)
+        settings().writeBool(SudokuSettings::kOptionsSection, SudokuSettings::kUseGraphics, on);
+}
+
+void TForm1::showOptions()
+{
+    const int levelBefore = Options->SkillComboBox->currentIndex();
+    Options->exec();
+    using namespace SudokuSettings;
+    Settings &s = settings();
+    s.writeInteger(kOptionsSection, kSkill, Options->SkillComboBox->currentIndex());
+    s.writeBool(kOptionsSection, kAutoCheck, Options->chkCheck->isChecked());
+    s.writeBool(kOptionsSection, kColorize, Options->chkColorize->isChecked());
+    s.writeBool(kOptionsSection, kUseGraphics, Options->chkUseGraphics->isChecked());
+    s.writeColor(kOptionsSection, kLinesColor, colorToInt(StringGridData->linesColor()));
+    s.writeInteger(kOptionsSection, kGraphics, Options->ComboBoxNumbers->currentIndex());
+    if (gameOn() && Options->SkillComboBox->currentIndex() != levelBefore)
+        newGame();
+}
+
+void TForm1::newGame()
+{
+    NewGameItem->setEnabled(false);
+    CheckItem->setEnabled(true);
+    EndGameItem->setEnabled(true);
+    readOptions(settings());
+    m_level = Options->SkillComboBox->currentIndex();
+    m_checks = 0;
+    m_seconds = 0;
+    Timer1->start();
+    setGameOn(true);
+    StringGridData->setEnabled(true);
+
+    // The text is painted now: the generation runs on this thread.
+    LblStatus->setText(kFilling);
+    LblStatus->repaint();
+
+    m_grid.Init(TGridData::kGenerateDepth, TGridData::kGenerateStepLimit);
+    m_grid.Generate(SudokuSettings::removalAttempts(m_level));
+    toGrid(m_grid, StringGridData);
+    m_givens = m_grid.Givens();
+
+    LblStatus->clear();
+    m_grid.Solve();
+    for (int i = 0; i < 81; ++i)
+        m_solution[i] = QString::number(m_grid.Cells[i]);
+
+    StatusBar1->setPanelText(0, QString::number(m_givens) + QStringLiteral(" szám"));
+    StatusBar1->setPanelText(1, QStringLiteral("0 ellenőrzés"));
+    StatusBar1->setPanelText(2, timeText());
+    StringGridData->setCurrent(0, 0);
+    StringGridData->repaintGrid();
+    StringGridData->setFocus();
+}
+
+void TForm1::Timer1Timer()
+{
+    ++m_seconds;
+    StatusBar1->setPanelText(2, timeText());
+}
+
+void TForm1::gridKeyReleased(int key)
+{
+    switch (key) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return;
+    default:
+        break;
+    }
+    if (!gameOn())
+        return;
+    check(Options->chkCheck->isChecked());
+    if (gameOn() && Options->chkColorize->isChecked()) {
+        StringGridData->repaintGrid();
+        StringGridData->highlight();
+    }
+}
+
+void TForm1::gridClicked()
+{
+    if (Options->chkColorize->isChecked()) {
+        StringGridData->repaintGrid();
+        StringGridData->highlight();
+    }
+}
+
+void TForm1::checkNow()
+{
+    if (gameOn())
+        check(true);
+}
+
+void TForm1::check(bool withMessages)
+{
+    if (withMessages)
+        ++m_checks;
+    bool complete = true;
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r) {
+            const QString text = StringGridData->cell(c, r);
+            if (isEmptyCell(text)) {
+                complete = false;
+                continue;
+            }
+            if (text != solution(c, r)) {
+                if (!withMessages)
+                    return;
+                LblStatus->setText(QStringLiteral("A tábla nem a játékszabályoknak megfelelően van kitöltve a következő cellában: [")
+                                   + QString::number(r + 1) + QStringLiteral(", ") + QString::number(c + 1) + QStringLiteral("]"));
+                StringGridData->setCurrent(c, r);
+                StringGridData->markError(c, r);
+                StatusBar1->setPanelText(1, QString::number(m_checks) + QStringLiteral(" ellenőrzés"));
+                return;
+            }
+        }
+    if (!complete) {
+        if (withMessages) {
+            LblStatus->setText(kUnfinished);
+            StatusBar1->setPanelText(1, QString::number(m_checks) + QStringLiteral(" ellenőrzés"));
+        }
+        return;
+    }
+    win();
+}
+
+void TForm1::win()
+{
+    Timer1->stop();
+    StringGridData->setEnabled(false);
+    const QString time = timeText();
+    const QString text = QStringLiteral("Gratulálok! A táblát sikeresen kitöltötted ") + time + QStringLiteral(" idő alatt!");
+    LblStatus->setText(text);
+    CheckItem->setEnabled(false);
+    EndGameItem->setEnabled(false);
+    NewGameItem->setEnabled(true);
+    setGameOn(false);
+    Msg::information(this, text);
+    // Times compare by value; a record text of another form is beaten by any finished game.
+    const int best = secondsOf(record()->score(m_level));
+    if (best < 0 || m_seconds < best)
+        offerNewRecord(time, m_level);
+    clearPanels();
+}
+
+void TForm1::endGame()
+{
+    NewGameItem->setEnabled(true);
+    CheckItem->setEnabled(false);
+    EndGameItem->setEnabled(false);
+    StringGridData->clearCells();
+    StringGridData->setEnabled(false);
+    stopGame();
+    clearPanels();
+}
+
+void TForm1::stopGame()
+{
+    Timer1->stop();
+    setGameOn(false);
+}
+
+void TForm1::clearPanels()
+{
+    for (int i = 0; i < 3; ++i)
+        StatusBar1->setPanelText(i, QString());
+}
