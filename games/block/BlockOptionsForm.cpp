@@ -2,6 +2,7 @@
 
 #include "BlockSettings.h"
 #include "app/WindowLook.h"
+#include "dialogs/OptionsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,18 +12,7 @@
 
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
-    const QString caption = korimboCaption(QStringLiteral("Block"), QStringLiteral("Opciók"));
-    setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-
-    auto *title = new QLabel(caption, this);
-    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    title->setAlignment(Qt::AlignCenter);
-    QFont big = korimboFont();
-    big.setPixelSize(13);
-    title->setFont(big);
-    title->setGeometry(8, 8, 368, 33);
+    setupOptionsDialog(this, QStringLiteral("Block"), 368);
 
     CheckBoxNextPiece = new QCheckBox(QStringLiteral("Következő elem mutatása"), this);
     CheckBoxNextPiece->setGeometry(16, 56, 200, 19);

@@ -2,6 +2,7 @@
 
 #include "SnakeSettings.h"
 #include "app/WindowLook.h"
+#include "dialogs/OptionsDialog.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -12,18 +13,7 @@
 
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
-    const QString caption = korimboCaption(QStringLiteral("Kígyó"), QStringLiteral("Opciók"));
-    setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-
-    auto *title = new QLabel(caption, this);
-    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    title->setAlignment(Qt::AlignCenter);
-    QFont big = korimboFont();
-    big.setPixelSize(13);
-    title->setFont(big);
-    title->setGeometry(8, 8, 365, 33);
+    setupOptionsDialog(this, QStringLiteral("Kígyó"), 365);
 
     auto *box = new QGroupBox(QStringLiteral("Játék sebessége"), this);
     box->setGeometry(8, 48, 365, 100);
