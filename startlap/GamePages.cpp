@@ -1,8 +1,10 @@
 #include "OptionsPage.h"
 
 #include "BlockPage.h"
+#include "ChessPage.h"
 #include "MozaikaPage.h"
 #include "PuzzlePage.h"
+#include "SolitairePage.h"
 #include "SnakePage.h"
 #include "SudokuPage.h"
 
@@ -15,8 +17,12 @@ OptionsPage *makeGamePage(const QString &title, QWidget *parent)
         return new MozaikaPage(parent);
     if (title == QStringLiteral("Kígyó"))
         return new SnakePage(parent);
+    if (title == QStringLiteral("Pasziánsz"))
+        return new SolitairePage(parent);
     if (title == QStringLiteral("Puzzle"))
         return new PuzzlePage(parent);
+    if (title == QStringLiteral("Sakk"))
+        return new ChessPage(parent);
     if (title == QStringLiteral("Sudoku"))
         return new SudokuPage(parent);
     return nullptr;

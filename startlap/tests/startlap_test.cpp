@@ -6,6 +6,8 @@
 #include "PuzzlePage.h"
 #include "StartlapMainForm.h"
 #include "BlockPage.h"
+#include "ChessPage.h"
+#include "SolitairePage.h"
 #include "SnakePage.h"
 
 #include <QButtonGroup>
@@ -218,6 +220,31 @@ TEST_F(StartlapTest, ClosingWritesEveryKeyAndTheLastPageComesBack)
     again.options()->accept();
 }
 
+TEST_F(StartlapTest, ClosingWritesTheGeneralSectionsThenTheGamesInListOrder)
+{
+    ASSERT_TRUE(folder.writeCfg(QByteArray()));
+    {
+        TStartlapMain w;
+        showAndStart(w);
+        w.options()->open();
+        w.options()->accept();
+    }
+    // On a fresh file the sections stand in the order they were first written.
+    QStringList sections;
+    for (const QString &line : folder.readCfgText().split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1Char('[')) && line.contains(QStringLiteral("Options]")))
+            sections << line.trimmed().mid(1).chopped(1);
+    const QStringList writeOrder{"MainOptions", "UpdateOptions", "GoMokuOptions", "BlockOptions", "CheckersOptions",
+                                 "BrikettOptions", "MozaikaOptions", "SnakeOptions", "SolitaireOptions",
+                                 "PuzzleOptions", "ReversiOptions", "ChessOptions", "SudokuOptions",
+                                 "PotyolaOptions", "HaromsorOptions"};
+    QStringList expected;
+    for (const QString &section : writeOrder)
+        if (sections.contains(section))
+            expected << section;
+    EXPECT_EQ(sections, expected);
+}
+
 TEST_F(StartlapTest, ClosingTheOptionsOnAFileThatRefusesWritesReportsOnce)
 {
     TStartlapMain w;
@@ -241,13 +268,15 @@ TEST_F(StartlapTest, SolitairePageWithoutDecksOffersNoChoiceButStillWorks)
     TStartlapMain w;
     showAndStart(w);
     TOptions *options = w.options();
-    EXPECT_EQ(options->pasCardTable, nullptr);
-    EXPECT_FALSE(options->pasDeckButton->isEnabled());
-    EXPECT_FALSE(options->pasBackButton->isEnabled());
-    EXPECT_TRUE(options->pasMessage->text().startsWith(QStringLiteral("A kártyapaklik nem találhatók")));
+    auto *page = qobject_cast<SolitairePage *>(options->gamePage(QStringLiteral("Pasziánsz")));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->pasCardTable, nullptr);
+    EXPECT_FALSE(page->pasDeckButton->isEnabled());
+    EXPECT_FALSE(page->pasBackButton->isEnabled());
+    EXPECT_TRUE(page->pasMessage->text().startsWith(QStringLiteral("A kártyapaklik nem találhatók")));
     options->setCurrentPage(8);
     options->open();
-    EXPECT_FALSE(options->pasMessage->isHidden());
+    EXPECT_FALSE(page->pasMessage->isHidden());
     options->accept();
     EXPECT_EQ(settings().readString("SolitaireOptions", "Deck", "?"), "Mine") << "the stored deck is kept";
 }
@@ -260,10 +289,12 @@ TEST_F(StartlapTest, SolitairePageChoosesOnAHiddenTableAndWritesDeckAndBack)
     TStartlapMain w;
     showAndStart(w);
     TOptions *options = w.options();
-    ASSERT_NE(options->pasCardTable, nullptr);
-    EXPECT_FALSE(options->pasCardTable->isVisible());
-    EXPECT_EQ(options->pasCardTable->CardDeck().DeckName(), QStringLiteral("Other"));
-    EXPECT_EQ(options->pasCardTable->CardDeck().CardBack(), 3);
+    auto *page = qobject_cast<SolitairePage *>(options->gamePage(QStringLiteral("Pasziánsz")));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->pasCardTable, nullptr);
+    EXPECT_FALSE(page->pasCardTable->isVisible());
+    EXPECT_EQ(page->pasCardTable->CardDeck().DeckName(), QStringLiteral("Other"));
+    EXPECT_EQ(page->pasCardTable->CardDeck().CardBack(), 3);
 
     // The back chooser, from the page's button: the second back.
     ModalDriver player;
@@ -276,7 +307,7 @@ TEST_F(StartlapTest, SolitairePageChoosesOnAHiddenTableAndWritesDeckAndBack)
     });
     options->setCurrentPage(8);
     options->open();
-    options->pasBackButton->click();
+    page->pasBackButton->click();
     options->accept();
     EXPECT_EQ(decks.settings().readString("SolitaireOptions", "Deck", "?"), "Other");
     EXPECT_EQ(decks.settings().readString("SolitaireOptions", "Back", "?"), "2");
@@ -287,18 +318,20 @@ TEST_F(StartlapTest, ChessPageShowsTheGamesDefaultsAndWritesEveryKey)
     TStartlapMain w;
     showAndStart(w);
     TOptions *options = w.options();
-    EXPECT_EQ(options->sakWhiteGroup->checkedId(), -1);
-    EXPECT_EQ(options->sakSkillGroup->checkedId(), -1);
-    EXPECT_FALSE(options->sakCoordinatesCheckBox->isChecked());
-    EXPECT_EQ(options->sakCustomPieceCheckBox->currentRow(), -1);
-    EXPECT_EQ(options->sakCustomPieceCheckBox->count(), 7);
+    auto *page = qobject_cast<ChessPage *>(options->gamePage(QStringLiteral("Sakk")));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->sakWhiteGroup->checkedId(), -1);
+    EXPECT_EQ(page->sakSkillGroup->checkedId(), -1);
+    EXPECT_FALSE(page->sakCoordinatesCheckBox->isChecked());
+    EXPECT_EQ(page->sakCustomPieceCheckBox->currentRow(), -1);
+    EXPECT_EQ(page->sakCustomPieceCheckBox->count(), 7);
     // The coordinates stay readable on the black border: white, as the game has it.
-    EXPECT_EQ(options->sakBorderFontColor->colour(), QColor(Qt::white));
-    EXPECT_EQ(options->sakLightColor->colour(), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(page->sakBorderFontColor->colour(), QColor(Qt::white));
+    EXPECT_EQ(page->sakLightColor->colour(), QColor(0xC0, 0xC0, 0xC0));
 
-    options->sakBlackGroup->button(1)->click();
-    options->sakCoordinatesCheckBox->click();
-    options->sakCustomPieceCheckBox->setCurrentRow(2);
+    page->sakBlackGroup->button(1)->click();
+    page->sakCoordinatesCheckBox->click();
+    page->sakCustomPieceCheckBox->setCurrentRow(2);
     options->open();
     options->accept();
     Settings s = settings();
@@ -311,8 +344,8 @@ TEST_F(StartlapTest, ChessPageShowsTheGamesDefaultsAndWritesEveryKey)
 
     TStartlapMain again;
     showAndStart(again);
-    EXPECT_EQ(again.options()->sakBlackGroup->checkedId(), 1);
-    EXPECT_EQ(again.options()->sakCustomPieceCheckBox->currentRow(), 2);
+    EXPECT_EQ(qobject_cast<ChessPage *>(again.options()->gamePage(QStringLiteral("Sakk")))->sakBlackGroup->checkedId(), 1);
+    EXPECT_EQ(qobject_cast<ChessPage *>(again.options()->gamePage(QStringLiteral("Sakk")))->sakCustomPieceCheckBox->currentRow(), 2);
 }
 
 TEST_F(StartlapTest, PuzzlePagesShowTheGamesDefaultsAndWriteTheirKeys)
@@ -417,7 +450,7 @@ TEST_F(StartlapTest, SudokuPageReadsAndWritesTheGamesKeys)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->sudSkillComboBox->currentIndex(), 0);
     EXPECT_EQ(page->sudComboBoxNumbers->currentIndex(), 4);
-    EXPECT_EQ(page->linesColor(), QColor(255, 0, 0));
+    EXPECT_EQ(page->sudLinesColor->colour(), QColor(255, 0, 0));
     EXPECT_FALSE(page->sudchkCheck->isChecked());
 
     page->sudchkColorir->setChecked(true);
