@@ -118,6 +118,7 @@ QPainterPath shape(int number)
         path.closeSubpath();
         break;
     default: { // four-leaf flower
+        path.addEllipse(c, 5, 5);
         for (const QPointF &leaf : {QPointF(16, 9.5), QPointF(22.5, 16), QPointF(16, 22.5), QPointF(9.5, 16)}) {
             QPainterPath petal;
             petal.addEllipse(leaf, 6, 6);
