@@ -87,6 +87,8 @@ TfrmGra::TfrmGra(QWidget *parent) : TGameWindow(windowConfig(), parent)
 
     Timer = new QTimer(this);
     Timer->setInterval(1000);
+    // A coarse timer may fire a little early, and the clock would then lag a second behind.
+    Timer->setTimerType(Qt::PreciseTimer);
     connect(Timer, &QTimer::timeout, this, &TfrmGra::TimerTimer);
     registerTimer(Timer);
 

@@ -319,6 +319,13 @@ TEST_F(MemoryWindow, Screenshots)
     tick();
     QCoreApplication::processEvents();
     win->grab().save(shots + QStringLiteral("/memory-12x12.png"));
+    // The win: the board covered during a flash.
+    click(byFace.begin()->second[1]);
+    win->FlashMs = 60;
+    QTimer::singleShot(30, win.get(), [&] { win->grab().save(shots + QStringLiteral("/memory-flash.png")); });
+    ModalDriver player;
+    player.answer(QStringLiteral("OK"));
+    tick();
 
     // All faces in order, enlarged four times, for a close look.
     QImage sheet(12 * 37 * 4, 7 * 37 * 4, QImage::Format_ARGB32);
