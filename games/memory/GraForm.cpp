@@ -195,7 +195,9 @@ void TfrmGra::syncCards()
 {
     for (TMemoryCard *card : std::as_const(Cards)) {
         card->setFaceUp(m_engine.isOpen(card->index()));
-        card->setClickable(m_engine.clickable(card->index()));
+        // During the turn-back pause the other cards keep their hand cursor; the pause itself
+        // keeps their clicks away.
+        card->setClickable(m_engine.running() && !m_engine.isOpen(card->index()));
     }
 }
 

@@ -201,6 +201,8 @@ TEST_F(MemoryWindow, DuringTheTurnBackTheWindowTakesNoBoardOrMenuInput)
         EXPECT_TRUE(win->waiting());
         EXPECT_TRUE(win->Cards[a]->faceUp());
         EXPECT_TRUE(win->Cards[b]->faceUp());
+        EXPECT_EQ(win->Cards[other]->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(win->Cards[a]->cursor().shape(), Qt::ArrowCursor);
         click(other);
         QTest::keyClick(win.get(), Qt::Key_E, Qt::ControlModifier);
         QTest::keyClick(win.get(), Qt::Key_X, Qt::AltModifier);
