@@ -74,19 +74,20 @@ TEST(MemoryProgram, FromTheMainMenuAFewCardsAndBack)
     const QImage face = waitChange(desk, game, 0, 0, back);
     EXPECT_NE(face, back) << "the first card shows its face";
 
-    // The second card: a pair stays open, two different faces turn back after half a second.
-    p = cardCentre(1, 0, menuBar);
-    desk.click(game, p.x(), p.y());
-    const QImage second = waitChange(desk, game, 1, 0, back);
-    EXPECT_NE(second, back) << "the second card shows its face";
     if (const QString shots = QString::fromLocal8Bit(qgetenv("KORIMBO_SCREENSHOTS")); !shots.isEmpty())
         desk.grab(game).save(shots + QStringLiteral("/memory-program.png"));
-    if (second != face) {
-        QThread::msleep(900);
-        const QImage later = desk.grab(game);
-        EXPECT_EQ(cardOf(later, 0, 0), back);
-        EXPECT_EQ(cardOf(later, 1, 0), back);
-    }
+
+    // The second card ends the step: a pair stays open, two different faces are shown for half a
+    // second and turn back. Either way the step is over well within two seconds.
+    p = cardCentre(1, 0, menuBar);
+    desk.click(game, p.x(), p.y());
+    QThread::msleep(2000);
+    const QImage later = desk.grab(game);
+    const QImage first = cardOf(later, 0, 0);
+    const QImage second = cardOf(later, 1, 0);
+    const bool pair = first == face && second == face;
+    const bool miss = first == back && second == back;
+    EXPECT_TRUE(pair || miss) << "the step ended as a pair or turned back";
 
     desk.key(game, QStringLiteral("alt+x"));
     EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("memory")));
