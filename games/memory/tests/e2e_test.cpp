@@ -51,8 +51,8 @@ TEST(MemoryProgram, FromTheMainMenuAFewCardsAndBack)
     ASSERT_NE(startlap, 0);
     const QString menu = desk.waitWindow(kMainMenu);
     ASSERT_FALSE(menu.isEmpty());
-    // "Memória" is the left button of the fourth row (8, 215) of the 495-pixel client area.
-    desk.click(menu, 8 + 143, desk.windowSize(menu).height() - 495 + 215 + 34);
+    // "Memória" is the left button of the fourth row.
+    desk.clickMainMenuButton(menu, 3, 0);
     EXPECT_TRUE(desk.waitExit(startlap));
     const QString game = desk.waitWindow(kMemory);
     ASSERT_FALSE(game.isEmpty());
