@@ -23,7 +23,14 @@ inline constexpr int kDefaultGameMode = 0;
 inline constexpr bool kDefaultCoordinates = true;
 inline constexpr bool kDefaultViewMoves = true;
 inline constexpr bool kDefaultBoardLines = false;
-inline constexpr int kDefaultColor = 0;
+// Missing colours get a readable board rather than black on black: a walnut frame with white
+// figures, cream and green squares, black lines and an amber highlight.
+inline constexpr int kDefaultBorderColor = 1520476;      // RGB 92, 51, 23
+inline constexpr int kDefaultBorderFontColor = 16777215; // white
+inline constexpr int kDefaultLightColor = 11917808;      // RGB 240, 217, 181
+inline constexpr int kDefaultDarkColor = 4618310;        // RGB 70, 120, 70
+inline constexpr int kDefaultLinesColor = 0;             // black
+inline constexpr int kDefaultSelectedColor = 3983615;    // RGB 255, 200, 60
 inline constexpr int kDefaultPieceSet = 1;
 
 inline const QStringList kModeNames{QStringLiteral("Személy - Számítógép"), QStringLiteral("Személy - Személy")};
