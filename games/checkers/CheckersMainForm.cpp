@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace CheckersSettings;
 using checkers::CheckersPlay;
@@ -254,7 +255,8 @@ void TCheckersMain::readOptions(const Settings &settings)
         Options->PieceSetList->setCurrentRow(set);
 
     Moves->placeBeside(checkers::TMoves::kStartGap);
-    Moves->setVisible(Options->MovesCheckBox->isChecked());
+    // The moves window follows once the main window is up, so it does not hold up the start.
+    QTimer::singleShot(0, this, [this] { Moves->setVisible(Options->MovesCheckBox->isChecked() && isVisible()); });
     applyColours();
     applyPieceSet(Options->PieceSetList->currentRow());
     refresh();
