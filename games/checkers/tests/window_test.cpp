@@ -126,6 +126,9 @@ TEST_F(CheckersWindow, StartsWithTheBoardMenusAndMovesWindow)
     EXPECT_EQ(window->Coordinates[31]->text(), "8");
     EXPECT_TRUE(window->Moves->isVisible()) << "Lépések mutatása is on by default";
     EXPECT_EQ(window->Moves->windowTitle(), QStringLiteral("Lépések"));
+    EXPECT_EQ(window->Moves->pos(), window->frameGeometry().topLeft() - QPoint(184, 0));
+    EXPECT_FALSE(window->Moves->close()) << "only the option hides it";
+    EXPECT_TRUE(window->Moves->isVisible());
     // A missing colour setting still gives a board whose squares can be told apart.
     EXPECT_NE(window->Grid->lightColour(), window->Grid->darkColour());
     EXPECT_NE(window->BorderColor, window->BorderFontColor);
