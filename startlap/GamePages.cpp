@@ -1,6 +1,7 @@
 #include "OptionsPage.h"
 
 #include "BlockPage.h"
+#include "CheckersPage.h"
 #include "ChessPage.h"
 #include "MozaikaPage.h"
 #include "PuzzlePage.h"
@@ -13,6 +14,8 @@ OptionsPage *makeGamePage(const QString &title, QWidget *parent)
 {
     if (title == QStringLiteral("Block"))
         return new BlockPage(parent);
+    if (title == QStringLiteral("Dáma"))
+        return new CheckersPage(parent);
     if (title == QStringLiteral("Képkirakó"))
         return new MozaikaPage(parent);
     if (title == QStringLiteral("Kígyó"))

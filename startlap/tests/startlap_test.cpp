@@ -8,6 +8,7 @@
 #include "BlockPage.h"
 #include "ChessPage.h"
 #include "SolitairePage.h"
+#include "CheckersPage.h"
 #include "SnakePage.h"
 
 #include <QButtonGroup>
@@ -346,6 +347,49 @@ TEST_F(StartlapTest, ChessPageShowsTheGamesDefaultsAndWritesEveryKey)
     showAndStart(again);
     EXPECT_EQ(qobject_cast<ChessPage *>(again.options()->gamePage(QStringLiteral("Sakk")))->sakBlackGroup->checkedId(), 1);
     EXPECT_EQ(qobject_cast<ChessPage *>(again.options()->gamePage(QStringLiteral("Sakk")))->sakCustomPieceCheckBox->currentRow(), 2);
+}
+
+TEST_F(StartlapTest, CheckersPageShowsTheGamesDefaultsAndWritesEveryKey)
+{
+    TStartlapMain w;
+    showAndStart(w);
+    auto *page = qobject_cast<CheckersPage *>(w.options()->gamePage(QStringLiteral("Dáma")));
+    ASSERT_TRUE(page);
+    // What the game shows with no settings: closing the dialog untouched changes nothing there.
+    EXPECT_EQ(page->damModeGroup->checkedId(), 0);
+    EXPECT_TRUE(page->damCoordinatesCheckBox->isChecked());
+    EXPECT_TRUE(page->damMovesCheckBox->isChecked());
+    EXPECT_FALSE(page->damBoardLinesCheckBox->isChecked());
+    EXPECT_EQ(page->damComboBoxPieces->count(), 4);
+    EXPECT_EQ(page->damComboBoxPieces->currentText(), QStringLiteral("Készlet 2"));
+    EXPECT_EQ(page->damBorderFontColor->colour(), QColor(Qt::white));
+
+    page->damModeGroup->button(1)->click();
+    page->damMovesCheckBox->click();
+    page->damComboBoxPieces->setCurrentIndex(3);
+    page->damLightColor->setColour(QColor(0x11, 0x22, 0x33));
+    w.options()->open();
+    w.options()->accept();
+    Settings s = settings();
+    EXPECT_EQ(s.readSection("CheckersOptions"),
+              (QStringList{"GameMode", "Coordinates", "BoardLines", "ViewMoves", "PieceSet", "BorderColor",
+                           "BorderFontColor", "LightColor", "DarkColor", "LinesColor", "SelectedColor"}));
+    EXPECT_EQ(s.readString("CheckersOptions", "GameMode", "?"), "1");
+    EXPECT_EQ(s.readString("CheckersOptions", "ViewMoves", "?"), "0");
+    EXPECT_EQ(s.readString("CheckersOptions", "Coordinates", "?"), "1");
+    EXPECT_EQ(s.readString("CheckersOptions", "PieceSet", "?"), "3");
+    EXPECT_EQ(s.readInteger("CheckersOptions", "LightColor", 0), 0x332211);
+
+    // Read back by the next start; a damaged value shows the default.
+    settings().writeString("CheckersOptions", "PieceSet", "négy");
+    TStartlapMain again;
+    showAndStart(again);
+    auto *next = qobject_cast<CheckersPage *>(again.options()->gamePage(QStringLiteral("Dáma")));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->damModeGroup->checkedId(), 1);
+    EXPECT_FALSE(next->damMovesCheckBox->isChecked());
+    EXPECT_EQ(next->damComboBoxPieces->currentIndex(), 1);
+    EXPECT_EQ(next->damLightColor->colour(), QColor(0x11, 0x22, 0x33));
 }
 
 TEST_F(StartlapTest, PuzzlePagesShowTheGamesDefaultsAndWriteTheirKeys)
