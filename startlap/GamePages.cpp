@@ -1,6 +1,7 @@
 #include "OptionsPage.h"
 
 #include "BlockPage.h"
+#include "GomokuPage.h"
 #include "MozaikaPage.h"
 #include "PuzzlePage.h"
 #include "SnakePage.h"
@@ -9,6 +10,8 @@
 // One line per game page: the list title and the class that builds it.
 OptionsPage *makeGamePage(const QString &title, QWidget *parent)
 {
+    if (title == QStringLiteral("Amőba"))
+        return new GomokuPage(parent);
     if (title == QStringLiteral("Block"))
         return new BlockPage(parent);
     if (title == QStringLiteral("Képkirakó"))
