@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 
 using namespace gomoku;
 
@@ -101,6 +103,19 @@ TEST(GoMokuComputer, RandomBeforeTheFirstStoneAndNothingForAWeakBlockAtLow)
     // With stones on the board, the neighbour patterns always offer a square, even at csLow.
     const Board two = boardOf({"", "", "", "", "", "", "", "", "", "", "........xx"});
     EXPECT_EQ(chooseMove(two, goPlayer2, csLow, 2), (Choice{Choice::Place, 8, 11}));
+}
+
+TEST(GoMokuComputer, DefensiveScansTakeThePersonsOwnStoneAsTheBlocker)
+{
+    // ". x x x x": besides the open end (5) the defence also reads ". s s s k" with k = x, the
+    // person's own fourth stone, and lists the same square again as a 2.
+    const auto candidates = collectCandidates(boardOf({".xxxx"}, 5, 5), goPlayer2, csLow);
+    const TGsGoMokuBrainNode five{5, 5, 5, goPlayer2, true}, closed{5, 5, 2, goPlayer2, true};
+    EXPECT_NE(std::find(candidates.begin(), candidates.end(), five), candidates.end());
+    EXPECT_NE(std::find(candidates.begin(), candidates.end(), closed), candidates.end());
+    // Offensively the blocker is the other colour: "o o o x" with an empty square before it.
+    const auto own = collectCandidates(boardOf({".ooox"}, 5, 5), goPlayer2, csLow);
+    EXPECT_NE(std::find(own.begin(), own.end(), TGsGoMokuBrainNode{5, 5, 2, goPlayer2, false}), own.end());
 }
 
 TEST(GoMokuComputer, ForkScanAtHighOnly)

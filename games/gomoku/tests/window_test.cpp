@@ -162,6 +162,9 @@ TEST_F(GoMokuWindow, OptionsReadAtStartActAtOnceAndAreWrittenAtTheClose)
     EXPECT_EQ(board()->Player2Stone(), window->StoneSets[3][1]);
 
     window->close();
+    const auto handOver = folder.started(QStringLiteral("startlap"));
+    ASSERT_TRUE(handOver.has_value()) << "leaving starts the main menu";
+    EXPECT_EQ(handOver->args, QStringList{"novercheck"});
     Settings after = folder.settings();
     EXPECT_EQ(after.readSection(kOptionsSection),
               (QStringList{"FirstPlayer", "SecondPlayer", "Skill", "BoardLines", "Pieces", "BorderColor",
