@@ -265,6 +265,43 @@ TEST_F(GoMokuWindow, ADamagedPositionIsRefusedAndChangesNothing)
     EXPECT_EQ(driver.messages().size(), 1);
 }
 
+TEST(GoMokuBoardControl, SquaresFollowTheWidthAndTheCursorsTellWhereAStoneMayGo)
+{
+    QWidget holder;
+    holder.resize(600, 600);
+    holder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+    TGsGoMoku &board = *new TGsGoMoku(&holder);
+    board.show();
+    board.resize(500, 500);
+    // (500 - 2 * 2 edge - 2 * 6 margin) div 19 = 25; the board shrinks to fit whole squares.
+    EXPECT_EQ(board.squareSize(), 25);
+    EXPECT_EQ(board.size(), QSize(491, 491));
+    board.resize(100, 100);
+    EXPECT_EQ(board.squareSize(), 18) << "never smaller than 18";
+    EXPECT_EQ(board.size(), QSize(358, 358));
+    board.SetMargin(40);
+    EXPECT_EQ(board.Margin(), 16);
+    board.SetBevel(bvRaised);
+    board.SetBevelWidth(9);
+    board.SetMargin(2);
+    EXPECT_EQ(board.BevelWidth(), 6);
+    EXPECT_EQ(board.Margin(), 6) << "a bevel keeps the margin at least its width";
+
+    EXPECT_EQ(board.squareAt(QPoint(2 + 6, 100)), QPoint()) << "the margin is no square";
+    EXPECT_EQ(board.squareAt(board.squareRect(19, 1).center()), QPoint(19, 1));
+    const QPoint free = board.squareRect(3, 3).center();
+    QTest::mouseMove(&board, free);
+    EXPECT_EQ(board.cursor().shape(), Qt::BitmapCursor);
+    const QPixmap canClick = board.cursor().pixmap();
+    QTest::mouseClick(&board, Qt::LeftButton, {}, free);
+    EXPECT_EQ(board.game().board().at(3, 3), goPlayer1);
+    QTest::mouseMove(&board, free + QPoint(1, 0));
+    EXPECT_NE(board.cursor().pixmap().toImage(), canClick.toImage()) << "a stone: the other cursor";
+    QTest::mouseMove(&board, QPoint(3, 3));
+    EXPECT_EQ(board.cursor().shape(), Qt::ArrowCursor);
+}
+
 // The board with every stone set, for a person to look at: written only when
 // KORIMBO_SCREENSHOTS names a folder.
 TEST_F(GoMokuWindow, Screenshots)
