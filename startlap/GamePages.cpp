@@ -3,6 +3,7 @@
 #include "BlockPage.h"
 #include "CheckersPage.h"
 #include "ChessPage.h"
+#include "GomokuPage.h"
 #include "MozaikaPage.h"
 #include "PuzzlePage.h"
 #include "SolitairePage.h"
@@ -12,6 +13,8 @@
 // One line per game page: the list title and the class that builds it.
 OptionsPage *makeGamePage(const QString &title, QWidget *parent)
 {
+    if (title == QStringLiteral("Amőba"))
+        return new GomokuPage(parent);
     if (title == QStringLiteral("Block"))
         return new BlockPage(parent);
     if (title == QStringLiteral("Dáma"))

@@ -9,6 +9,7 @@
 #include "ChessPage.h"
 #include "SolitairePage.h"
 #include "CheckersPage.h"
+#include "GomokuPage.h"
 #include "SnakePage.h"
 
 #include <QButtonGroup>
@@ -427,6 +428,61 @@ TEST_F(StartlapTest, PuzzlePagesShowTheGamesDefaultsAndWriteTheirKeys)
     auto *mozaikaAgain = qobject_cast<MozaikaPage *>(again.options()->gamePage(QStringLiteral("Képkirakó")));
     EXPECT_TRUE(mozaikaAgain->kepCheckBoxShowGrid->isChecked());
     EXPECT_EQ(mozaikaAgain->kepGridColor->colour(), QColor(0, 0, 255));
+}
+
+TEST_F(StartlapTest, GomokuPageShowsTheGamesDefaultsAndWritesEveryKey)
+{
+    {
+        // Missing keys show what the game plays; a damaged level shows its default.
+        settings().writeRaw("GoMokuOptions", "Skill", "7");
+        TStartlapMain w;
+        showAndStart(w);
+        auto *page = qobject_cast<GomokuPage *>(w.options()->gamePage(QStringLiteral("Amőba")));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->ambFirstPlayerGroup->checkedId(), 0);
+        EXPECT_EQ(page->ambSecondPlayerGroup->checkedId(), 1);
+        EXPECT_EQ(page->ambSkillGroup->checkedId(), 1);
+        EXPECT_EQ(page->ambSkillGroup->button(2)->text(), QStringLiteral("Nehéz"));
+        EXPECT_FALSE(page->ambBoardLinesCheckBox->isChecked());
+        EXPECT_EQ(page->ambPiecesComboBox->currentIndex(), -1);
+        EXPECT_EQ(page->ambPiecesComboBox->itemText(3), QStringLiteral("Készlet 4"));
+        EXPECT_EQ(page->ambBorderColor->colour(), QColor(Qt::black));
+        EXPECT_EQ(page->ambBackGroundColor->colour(), QColor(128, 128, 128));
+        EXPECT_EQ(page->ambFiveInARowColor->colour(), QColor(255, 128, 0));
+        // The page for a person to look at, when KORIMBO_SCREENSHOTS names a folder.
+        if (const QString shots = QString::fromLocal8Bit(qgetenv("KORIMBO_SCREENSHOTS")); !shots.isEmpty()) {
+            w.options()->Select->setCurrentRow(3);
+            w.options()->grab().save(shots + QStringLiteral("/startlap-amoba.png"));
+        }
+
+        page->ambFirstPlayerGroup->button(1)->click();
+        page->ambSkillGroup->button(2)->click();
+        page->ambBoardLinesCheckBox->click();
+        page->ambPiecesComboBox->setCurrentIndex(2);
+        page->ambBorderColor->setColour(QColor(0, 0, 255));
+        w.options()->open();
+        w.options()->accept();
+    }
+    Settings s = settings();
+    EXPECT_EQ(s.readSection("GoMokuOptions"),
+              (QStringList{"Skill", "FirstPlayer", "SecondPlayer", "BoardLines", "Pieces", "BorderColor",
+                           "BackGroundColor", "FiveInARowColor"}));
+    EXPECT_EQ(s.readString("GoMokuOptions", "FirstPlayer", "?"), "1");
+    EXPECT_EQ(s.readString("GoMokuOptions", "SecondPlayer", "?"), "1");
+    EXPECT_EQ(s.readString("GoMokuOptions", "Skill", "?"), "2");
+    EXPECT_EQ(s.readString("GoMokuOptions", "BoardLines", "?"), "1");
+    EXPECT_EQ(s.readString("GoMokuOptions", "Pieces", "?"), "2");
+    EXPECT_EQ(s.readString("GoMokuOptions", "BorderColor", "?"), "16711680");
+    EXPECT_EQ(s.readString("GoMokuOptions", "BackGroundColor", "?"), "8421504");
+    EXPECT_EQ(s.readString("GoMokuOptions", "FiveInARowColor", "?"), "33023");
+
+    TStartlapMain again;
+    showAndStart(again);
+    auto *page = qobject_cast<GomokuPage *>(again.options()->gamePage(QStringLiteral("Amőba")));
+    EXPECT_EQ(page->ambFirstPlayerGroup->checkedId(), 1);
+    EXPECT_TRUE(page->ambBoardLinesCheckBox->isChecked());
+    EXPECT_EQ(page->ambPiecesComboBox->currentIndex(), 2);
+    EXPECT_EQ(page->ambBorderColor->colour(), QColor(0, 0, 255));
 }
 
 TEST_F(StartlapTest, SnakePageShowsTheSpeedAndWritesIt)

@@ -1,0 +1,249 @@
+#include "GoMokuMainForm.h"
+
+#include "GoMokuOptionsForm.h"
+#include "GoMokuSettings.h"
+#include "GoMokuStones.h"
+#include "GsGoMoku.h"
+#include "app/WindowLook.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/OptionsDialog.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+using namespace GoMokuSettings;
+using namespace gomoku;
+
+namespace {
+
+const QString kDefaultFileName = QStringLiteral("game");
+
+// Sets a radio group from a stored index; a value that names none of its buttons (a damaged key)
+// gives the documented default.
+void chooseStored(QButtonGroup *group, int stored, int defaultId)
+{
+    chooseInGroup(group, group->button(stored) ? stored : defaultId);
+}
+
+GameWindowConfig goMokuConfig()
+{
+    GameWindowConfig config;
+    config.caption = QStringLiteral("Amőba");
+    config.clientSize = QSize(370, 371);
+    config.newGameItem = Menus::kNewGame;
+    config.leaveItem = Menus::kExitToMainMenu;
+    config.optionsMenu = Menus::kOptions;
+    config.aboutMenu = Menus::kAbout;
+    return config;
+}
+
+} // namespace
+
+TGoMokuMain::TGoMokuMain(QWidget *parent)
+    : TGameWindow(goMokuConfig(), parent), m_saveName(kDefaultFileName), m_openName(kDefaultFileName)
+{
+    OpenItem = addGameItem(Menus::kOpen);
+    SaveItem = addGameItem(Menus::kSave);
+    addGameSeparator();
+    SaveItem->setEnabled(false);
+    connect(OpenItem, &QAction::triggered, this, &TGoMokuMain::openGame);
+    connect(SaveItem, &QAction::triggered, this, &TGoMokuMain::saveGame);
+
+    GoMokuBoard = new TGsGoMoku(client());
+    GoMokuBoard->setObjectName(QStringLiteral("GoMokuBoard"));
+    GoMokuBoard->setGeometry(7, 6, 358, 358);
+    GoMokuBoard->SetUseCursors(false);
+    GoMokuBoard->setCursor(Qt::PointingHandCursor);
+    GoMokuBoard->SetAutoForegroundColors(true);
+    GoMokuBoard->SetBackground(QColor(0x80, 0x80, 0x80));
+    GoMokuBoard->SetBackround5InARow(colorFromInt(kDefaultFiveInARowColor));
+    GoMokuBoard->SetChessBoardStyle(true);
+    GoMokuBoard->SetForegroundLight(QColor(0x80, 0x80, 0x80));
+    GoMokuBoard->SetForegroundShadow(QColor(0xC0, 0xC0, 0xC0));
+    GoMokuBoard->SetLockUndo(true);
+    GoMokuBoard->SetMarginColor(Qt::black);
+    GoMokuBoard->SetPlayer1(plHuman);
+    GoMokuBoard->SetPlayer2(plHuman);
+    GoMokuBoard->SetSquareBevel(bvNone);
+    GoMokuBoard->SetPlayer1Stone(GoMokuStones::boardStone(1));
+    GoMokuBoard->SetPlayer2Stone(GoMokuStones::boardStone(2));
+    for (int set = 0; set < kPieceSetCount; ++set)
+        for (int player = 0; player < 2; ++player)
+            StoneSets[std::size_t(set)][std::size_t(player)] = GoMokuStones::setStone(set, player + 1);
+
+    // A click on a square makes the position worth saving; the end of a game is seen on the
+    // board itself (the highlighted five or a full board), without a message.
+    GoMokuBoard->OnClickSquare = [this](int, int, bool, bool &, TGsGoStone &) { SaveItem->setEnabled(true); };
+    GoMokuBoard->OnEndGame = [this](TGsGoStone) {
+        SaveItem->setEnabled(false);
+        GoMokuBoard->setCursor(Qt::ArrowCursor);
+    };
+
+    Options = new TOptions(this);
+    wireOptions();
+}
+
+TGoMokuMain::~TGoMokuMain() = default;
+
+void TGoMokuMain::wireOptions()
+{
+    connect(Options->FirstPlayerGroup, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            applyPlayers();
+    });
+    connect(Options->SecondPlayerGroup, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            applyPlayers();
+    });
+    connect(Options->SkillGroup, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            applySkill();
+    });
+    connect(Options->BoardLinesCheckBox, &QCheckBox::toggled, this,
+            [this](bool on) { GoMokuBoard->SetSquareBevel(on ? bvRaised : bvNone); });
+    connect(Options->PiecesList, &QListWidget::currentRowChanged, this, &TGoMokuMain::applyStoneSet);
+    connect(Options->BorderColorButton, &QPushButton::clicked, this, [this] {
+        chooseColour(GoMokuBoard->MarginColor(), [this](const QColor &c) { GoMokuBoard->SetMarginColor(c); });
+    });
+    connect(Options->BackgroundColorButton, &QPushButton::clicked, this, [this] {
+        chooseColour(GoMokuBoard->Background(), [this](const QColor &c) { GoMokuBoard->SetBackground(c); });
+    });
+    connect(Options->FiveColorButton, &QPushButton::clicked, this, [this] {
+        chooseColour(GoMokuBoard->Backround5InARow(), [this](const QColor &c) { GoMokuBoard->SetBackround5InARow(c); });
+    });
+}
+
+void TGoMokuMain::chooseColour(const QColor &current, const std::function<void(const QColor &)> &apply)
+{
+    QColorDialog dialog(current, Options);
+    if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
+        apply(dialog.selectedColor());
+}
+
+void TGoMokuMain::applyPlayers()
+{
+    GoMokuBoard->SetPlayer1(Options->FirstPlayerGroup->checkedId() == 1 ? plComputer : plHuman);
+    GoMokuBoard->SetPlayer2(Options->SecondPlayerGroup->checkedId() == 1 ? plComputer : plHuman);
+}
+
+void TGoMokuMain::applySkill()
+{
+    const int skill = Options->SkillGroup->checkedId();
+    if (skill >= 0)
+        GoMokuBoard->SetComputerSkill(TGsComputerSkill(skill));
+}
+
+void TGoMokuMain::applyStoneSet(int index)
+{
+    if (index < 0 || index >= kPieceSetCount)
+        return;
+    GoMokuBoard->SetPlayer1Stone(StoneSets[std::size_t(index)][0]);
+    GoMokuBoard->SetPlayer2Stone(StoneSets[std::size_t(index)][1]);
+}
+
+void TGoMokuMain::readOptions(const Settings &settings)
+{
+    chooseStored(Options->FirstPlayerGroup, settings.readInteger(kOptionsSection, kFirstPlayer, kDefaultFirstPlayer),
+                 kDefaultFirstPlayer);
+    chooseStored(Options->SecondPlayerGroup, settings.readInteger(kOptionsSection, kSecondPlayer, kDefaultSecondPlayer),
+                 kDefaultSecondPlayer);
+    chooseStored(Options->SkillGroup, settings.readInteger(kOptionsSection, kSkill, kDefaultSkill), kDefaultSkill);
+    Options->BoardLinesCheckBox->setChecked(settings.readBool(kOptionsSection, kBoardLines, kDefaultBoardLines));
+    const int pieces = settings.readInteger(kOptionsSection, kPieces, kDefaultPieces);
+    {
+        // A number that names no set keeps the board's own stones, and is written back as -1.
+        const QSignalBlocker block(Options->PiecesList);
+        Options->PiecesList->setCurrentRow(pieces >= 0 && pieces < kPieceSetCount ? pieces : -1);
+    }
+    GoMokuBoard->SetMarginColor(colorFromInt(settings.readColor(kOptionsSection, kBorderColor, kDefaultBorderColor)));
+    GoMokuBoard->SetBackground(colorFromInt(settings.readColor(kOptionsSection, kBackGroundColor, kDefaultBackGroundColor)));
+    GoMokuBoard->SetBackround5InARow(
+        colorFromInt(settings.readColor(kOptionsSection, kFiveInARowColor, kDefaultFiveInARowColor)));
+    // The board plays what the dialog shows, whether or not a value changed a control.
+    GoMokuBoard->SetSquareBevel(Options->BoardLinesCheckBox->isChecked() ? bvRaised : bvNone);
+    applyPlayers();
+    applySkill();
+    applyStoneSet(Options->PiecesList->currentRow());
+}
+
+void TGoMokuMain::writeOptions(Settings &s)
+{
+    s.writeInteger(kOptionsSection, kFirstPlayer, Options->FirstPlayerGroup->checkedId());
+    s.writeInteger(kOptionsSection, kSecondPlayer, Options->SecondPlayerGroup->checkedId());
+    s.writeInteger(kOptionsSection, kSkill, Options->SkillGroup->checkedId());
+    s.writeBool(kOptionsSection, kBoardLines, Options->BoardLinesCheckBox->isChecked());
+    s.writeInteger(kOptionsSection, kPieces, Options->PiecesList->currentRow());
+    s.writeColor(kOptionsSection, kBorderColor, colorToInt(GoMokuBoard->MarginColor()));
+    s.writeColor(kOptionsSection, kBackGroundColor, colorToInt(GoMokuBoard->Background()));
+    s.writeColor(kOptionsSection, kFiveInARowColor, colorToInt(GoMokuBoard->Backround5InARow()));
+}
+
+void TGoMokuMain::showOptions()
+{
+    Options->exec();
+}
+
+void TGoMokuMain::newGame()
+{
+    GoMokuBoard->StartNewGame();
+    GoMokuBoard->setCursor(Qt::PointingHandCursor);
+    m_saveName = kDefaultFileName;
+    m_openName = kDefaultFileName;
+    SaveItem->setEnabled(false);
+}
+
+void TGoMokuMain::saveGame()
+{
+    QFileDialog dialog(this, QStringLiteral("Korimbo - Amőba - Mentés..."), QDir::current().filePath(QStringLiteral("saves")),
+                       QStringLiteral("Korimbo - Amőba Fájlok (*.kba)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("kbg"));
+    dialog.selectFile(m_saveName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    m_saveName = dialog.selectedFiles().constFirst();
+    saveGameFile(m_saveName);
+}
+
+bool TGoMokuMain::saveGameFile(const QString &fileName)
+{
+    QString error;
+    if (!GoMokuBoard->SaveToFile(fileName, &error)) {
+        Msg::error(this, error);
+        return false;
+    }
+    return true;
+}
+
+void TGoMokuMain::openGame()
+{
+    QFileDialog dialog(this, QStringLiteral("Korimbo - Amőba - Megnyitás..."), QDir::current().filePath(QStringLiteral("saves")),
+                       QStringLiteral("Korimbo - Amőba Fájlok (*.kba);;Korimbo 2005 - Amőba Fájlok (*.kbg)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("kbg"));
+    dialog.selectFile(m_openName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    m_openName = dialog.selectedFiles().constFirst();
+    if (openGameFile(m_openName))
+        GoMokuBoard->setCursor(Qt::PointingHandCursor);
+}
+
+bool TGoMokuMain::openGameFile(const QString &fileName)
+{
+    QString error;
+    if (!GoMokuBoard->LoadFromFile(fileName, &error)) {
+        Msg::error(this, error);
+        return false;
+    }
+    return true;
+}
