@@ -2,6 +2,7 @@
 
 #include "BlockPage.h"
 #include "MozaikaPage.h"
+#include "PotyolaPage.h"
 #include "PuzzlePage.h"
 #include "SnakePage.h"
 #include "SudokuPage.h"
@@ -19,5 +20,7 @@ OptionsPage *makeGamePage(const QString &title, QWidget *parent)
         return new PuzzlePage(parent);
     if (title == QStringLiteral("Sudoku"))
         return new SudokuPage(parent);
+    if (title == QStringLiteral("Potyola"))
+        return new PotyolaPage(parent);
     return nullptr;
 }
