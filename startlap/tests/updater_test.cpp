@@ -389,3 +389,37 @@ TEST(MainMenuUpdater, TheMenuItemOpensTheUpdaterAndANewVersionOffersIt)
     EXPECT_TRUE(player.titles().contains("Korimbo - Frissítés"));
     w.close();
 }
+
+// KORIMBO_SCREENSHOTS names a folder: pictures of the updater's windows for looking at.
+TEST_F(UpdaterTest, Screenshots)
+{
+    const QString shots = QString::fromLocal8Bit(qgetenv("KORIMBO_SCREENSHOTS"));
+    if (shots.isEmpty())
+        GTEST_SKIP() << "KORIMBO_SCREENSHOTS is not set";
+    web->put("korimbo/changes.txt", Cp1250::encode(QStringLiteral(
+                                        "Korimbo 3.1\r\n\r\n- Új játék: Potyola rekordlista a weben\r\n"
+                                        "- Javítva: a Sudoku színezése\r\n- Gyorsabb indulás\r\n")));
+    useServer(1, web->httpUrl("korimbo"));
+    goOnline();
+    auto u = updater();
+    openAndWait(*u);
+    u->grab().save(shots + "/updater.png");
+    TDownload d;
+    d.show();
+    d.showProgress(300 * 1024, 800 * 1024, 2000);
+    d.grab().save(shots + "/download.png");
+    TRunDownloadedFile run;
+    run.show();
+    run.grab().save(shots + "/run.png");
+    TNewVersion newVersion({});
+    newVersion.show();
+    newVersion.grab().save(shots + "/newversion.png");
+    TOptions options(settings);
+    options.load(false);
+    options.setCurrentPage(1);
+    options.show();
+    options.grab().save(shots + "/options-update.png");
+    options.setCurrentPage(13);
+    options.grab().save(shots + "/options-potyola.png");
+    options.hide();
+}
