@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -113,6 +114,10 @@ TEST_F(PotyolistaTest, ThePageOfTheChosenServerIsShown)
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(loaded.first().first().toBool());
     EXPECT_EQ(w.RecordWebBrowser->title(), "Potyola rekordok");
+    QString text;
+    w.RecordWebBrowser->page()->toPlainText([&text](const QString &t) { text = t; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }, 10000));
+    EXPECT_EQ(text.trimmed(), "Bence 00012345");
     EXPECT_EQ(w.RecordWebBrowser->geometry().size(), QSize(609, 353));
     if (qEnvironmentVariableIsSet("KORIMBO_SCREENSHOTS"))
         w.grab().save(QStringLiteral("%1/potyolista.png").arg(qEnvironmentVariable("KORIMBO_SCREENSHOTS")));
