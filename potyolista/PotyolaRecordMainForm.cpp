@@ -14,7 +14,8 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineView>
+#include <QCoreApplication>
+#include <QLibrary>
 
 const QList<TPotyolaRecordMain::Viewer> &TPotyolaRecordMain::otherViewers()
 {
@@ -73,13 +74,26 @@ void TPotyolaRecordMain::startUp()
     const bool music = settings.readBool(QStringLiteral("MainOptions"), QStringLiteral("Music"), false);
     ApplyMusic(music);
 
-    RecordWebBrowser = new QWebEngineView(m_browserPlace);
-    RecordWebBrowser->setObjectName(QStringLiteral("RecordWebBrowser"));
-    m_browserPlace->layout()->addWidget(RecordWebBrowser);
     // A server out of range, or an address that is not one, asks for no page.
     m_pageUrl = UpdateServers::documentUrl(settings, server, QString::fromLatin1(UpdateServers::kPotyolaRecordPage));
-    if (m_pageUrl.isValid())
-        RecordWebBrowser->load(m_pageUrl);
+    using Create = QWidget *(*)(QWidget *);
+    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/korimbo_webview"));
+    const auto create = reinterpret_cast<Create>(module.resolve("korimboCreateWebView"));
+    if (create) {
+        RecordWebBrowser = create(m_browserPlace);
+        if (m_pageUrl.isValid())
+            RecordWebBrowser->setProperty("url", m_pageUrl);
+    } else {
+        auto *message = new QLabel(QStringLiteral("A rekordlista nem jeleníthető meg: a beépített böngésző "
+                                                  "(korimbo_webview) nem tölthető be."),
+                                   m_browserPlace);
+        message->setWordWrap(true);
+        message->setAlignment(Qt::AlignCenter);
+        message->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        RecordWebBrowser = message;
+    }
+    RecordWebBrowser->setObjectName(QStringLiteral("RecordWebBrowser"));
+    m_browserPlace->layout()->addWidget(RecordWebBrowser);
     emit started();
 }
 

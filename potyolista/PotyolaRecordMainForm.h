@@ -5,7 +5,6 @@
 
 class QAction;
 class QLabel;
-class QWebEngineView;
 
 // "Korimbo - Potyola Rekordlista": the falling-block game's on-line record list, a page of the
 // chosen update server shown in an embedded browser. It goes back to where it was started from:
@@ -23,8 +22,9 @@ public:
     Origin origin() const { return m_origin; }
     // The page asked for (empty when the chosen server has none).
     QUrl pageUrl() const { return m_pageUrl; }
-    // The browser, made when the window is first shown.
-    QWebEngineView *RecordWebBrowser = nullptr;
+    // The browser (a QWebEngineView from the module korimbo_webview beside the program), made
+    // when the window is first shown; a message in its place when the module cannot be loaded.
+    QWidget *RecordWebBrowser = nullptr;
     QAction *QuitMenuItem;
     QAction *AboutMenuItem;
 

@@ -108,14 +108,15 @@ TEST_F(PotyolistaTest, ThePageOfTheChosenServerIsShown)
     QSignalSpy started(&w, &TPotyolaRecordMain::started);
     w.show();
     ASSERT_TRUE(started.wait(10000));
-    ASSERT_NE(w.RecordWebBrowser, nullptr);
+    auto *browser = qobject_cast<QWebEngineView *>(w.RecordWebBrowser);
+    ASSERT_NE(browser, nullptr);
     EXPECT_EQ(w.pageUrl(), QUrl(web.httpUrl("harmadik/potyolarecord.htm")));
-    QSignalSpy loaded(w.RecordWebBrowser, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(loaded.first().first().toBool());
-    EXPECT_EQ(w.RecordWebBrowser->title(), "Potyola rekordok");
+    EXPECT_EQ(browser->title(), "Potyola rekordok");
     QString text;
-    w.RecordWebBrowser->page()->toPlainText([&text](const QString &t) { text = t; });
+    browser->page()->toPlainText([&text](const QString &t) { text = t; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }, 10000));
     EXPECT_EQ(text.trimmed(), "Bence 00012345");
     EXPECT_EQ(w.RecordWebBrowser->geometry().size(), QSize(609, 353));
@@ -130,6 +131,6 @@ TEST_F(PotyolistaTest, ThePageOfTheChosenServerIsShown)
     none.show();
     ASSERT_TRUE(noneStarted.wait(10000));
     EXPECT_TRUE(none.pageUrl().isEmpty());
-    EXPECT_TRUE(none.RecordWebBrowser->url().isEmpty());
+    EXPECT_TRUE(qobject_cast<QWebEngineView *>(none.RecordWebBrowser)->url().isEmpty());
     none.hide();
 }
