@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QCoreApplication>
 #include <QLibrary>
 
@@ -68,6 +69,11 @@ void TPotyolaRecordMain::showEvent(QShowEvent *event)
 
 void TPotyolaRecordMain::startUp()
 {
+    // The browser's libraries take a while to load: the window is put on screen first.
+    if (windowHandle() && !windowHandle()->isExposed()) {
+        QTimer::singleShot(10, this, &TPotyolaRecordMain::startUp);
+        return;
+    }
     m_folder = programFolder();
     const Settings settings;
     const int server = UpdateServers::chosenServer(settings);

@@ -57,8 +57,6 @@ TStartlapMain::TStartlapMain(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(central);
     // The detector runs from the start, so the updater knows the state when it is opened.
     m_detector = new OnlineDetector(this);
-    m_updater = new TUpdateMain(m_settings, m_detector, this);
-    connect(m_updater, &TUpdateMain::installerStarted, this, &QWidget::close, Qt::QueuedConnection);
     buildButtons();
     buildMenus();
     setupFixedWindow(this, 585, 495);
@@ -79,9 +77,18 @@ void TStartlapMain::VersionCheckerCompleted(const QByteArray &document)
     question.exec();
 }
 
+TUpdateMain *TStartlapMain::updater()
+{
+    if (!m_updater) {
+        m_updater = new TUpdateMain(m_settings, m_detector, this);
+        connect(m_updater, &TUpdateMain::installerStarted, this, &QWidget::close, Qt::QueuedConnection);
+    }
+    return m_updater;
+}
+
 void TStartlapMain::showUpdater()
 {
-    m_updater->exec();
+    updater()->exec();
 }
 
 TStartlapMain::~TStartlapMain() = default;

@@ -37,8 +37,9 @@ public:
     // The options dialog, created and loaded on first use.
     TOptions *options();
     bool firstRun() const { return m_firstRun; }
-    // The updater window and the on-line detector it reads, created with the window.
-    TUpdateMain *updater() const { return m_updater; }
+    // The on-line detector runs from the start; the updater window that reads it is made on
+    // first use.
+    TUpdateMain *updater();
     OnlineDetector *onlineDetector() const { return m_detector; }
     // The version checker's completion: the first line of the fetched text, when it is not empty
     // and differs from this program's version, brings the new-version question.
