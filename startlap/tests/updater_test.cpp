@@ -153,6 +153,7 @@ TEST_F(UpdaterTest, ChangeListFailuresAndTheOffLineState)
     const QList<Case> cases = {
         {"unreachable", true, QStringLiteral("http://127.0.0.1:%1/").arg(TestWebServer::closedPort()), {kUnreachable}},
         {"not found", true, web->httpUrl("nothing-here/"), {kNotFound}},
+        {"server error", true, web->httpUrl("broken/"), {}},
         {"off line", false, web->httpUrl("korimbo/"), {kNoConnection}},
         {"damaged address", true, QStringLiteral("ftp:/korimbo"),
          {QStringLiteral("A kiválasztott szerver címe hibás a beállítások között: ftp:/korimbo")}},
@@ -165,8 +166,12 @@ TEST_F(UpdaterTest, ChangeListFailuresAndTheOffLineState)
         ModalDriver player;
         for (int i = 0; i < c.messages.size(); ++i)
             player.answer("OK");
+        QSignalSpy ended(u.get(), &TUpdateMain::transferEnded);
         u->show();
         EXPECT_TRUE(player.waitUntilDone(10000)) << c.name;
+        if (c.messages.isEmpty()) {
+            EXPECT_TRUE(ended.wait(10000)) << c.name; // over, and silently
+        }
         EXPECT_EQ(player.messageTexts(), c.messages) << c.name;
         EXPECT_EQ(u->HistoryMemo->toPlainText(), "régi") << c.name;
         u->accept();
@@ -220,6 +225,7 @@ TEST_F(UpdaterTest, InstallerDownloadEnds)
         // machine serves nothing): without it the file is not trusted.
         {"digest not over https", web->httpUrl("plain/"), {kCheckFailed}, false},
         {"not found", web->httpsUrl("nothing/"), {kNotFound}, false},
+        {"server error", web->httpUrl("broken/"), {}, false},
         {"unreachable", QStringLiteral("http://127.0.0.1:%1/").arg(TestWebServer::closedPort()), {kUnreachable}, false},
         {"connection lost", web->httpUrl("cut/"), {kLost}, false},
         {"aborted", web->httpUrl("slow/"), {}, false, true},

@@ -13,7 +13,7 @@
 //     QUrl page = web.httpUrl("korimbo/");
 //
 // Paths containing /slow/ send a large body slowly; paths containing /cut/ close the connection
-// before the promised body is sent.
+// before the promised body is sent; paths containing /broken/ answer 500.
 class TestWebServer
 {
 public:

@@ -6,7 +6,8 @@ Prints "http <port>" and "https <port>" once both listen, then serves until kill
 
 Two paths behave badly on purpose:
   /slow/...  answers 200 with a large body sent slowly (a download to abort);
-  /cut/...   promises more bytes than it sends, then closes (a connection lost midway).
+  /cut/...   promises more bytes than it sends, then closes (a connection lost midway);
+  /broken/...  answers 500 (a server error other than a missing document).
 """
 import ssl
 import sys
@@ -37,6 +38,9 @@ class Handler(SimpleHTTPRequestHandler):
                     time.sleep(0.1)
             except OSError:
                 pass
+            return
+        if "/broken/" in self.path:
+            self.send_error(500)
             return
         if "/cut/" in self.path:
             self.send_response(200)
