@@ -5,6 +5,7 @@
 #include "ChessPage.h"
 #include "GomokuPage.h"
 #include "MozaikaPage.h"
+#include "PotyolaPage.h"
 #include "PuzzlePage.h"
 #include "SolitairePage.h"
 #include "SnakePage.h"
@@ -31,5 +32,7 @@ OptionsPage *makeGamePage(const QString &title, QWidget *parent)
         return new ChessPage(parent);
     if (title == QStringLiteral("Sudoku"))
         return new SudokuPage(parent);
+    if (title == QStringLiteral("Potyola"))
+        return new PotyolaPage(parent);
     return nullptr;
 }

@@ -3,7 +3,7 @@
 
 #include "app/Music.h"
 #include "app/Settings.h"
-#include "app/Sites.h"
+#include "app/UpdateServers.h"
 #include "app/WindowLook.h"
 
 #include <QCheckBox>
@@ -176,8 +176,8 @@ void TOptions::buildUpdatePage()
     page->addWidget(new QLabel(QStringLiteral("Szerver:")));
     friServerComboBox = new QComboBox;
     friServerComboBox->setObjectName(QStringLiteral("friServerComboBox"));
-    for (const char *title : Sites::kServerTitle)
-        friServerComboBox->addItem(QString::fromUtf8(title));
+    for (int i = 0; i < UpdateServers::kCount; ++i)
+        friServerComboBox->addItem(QString());
     page->addWidget(friServerComboBox);
     page->addStretch();
 }
@@ -226,6 +226,16 @@ void TOptions::load(bool musicAvailable)
 
     friCheckBoxVersionChecker->setChecked(m_settings.readBool(kUpdate, QStringLiteral("AutoVersionCheck"), false));
     friDirEdit->setText(m_settings.readString(kUpdate, QStringLiteral("DefaultDir"), defaultDownloadFolder()));
+    m_serverUrls.clear();
+    for (int i = 0; i < UpdateServers::kCount; ++i) {
+        const QString key = UpdateServers::urlKey(i);
+        m_serverUrls << m_settings.readRaw(kUpdate, key, UpdateServers::defaultUrl(i).toLatin1());
+        // Each entry names its server's host, so the player sees where the files come from.
+        const QUrl url = UpdateServers::baseUrl(m_settings, i);
+        friServerComboBox->setItemText(i, QStringLiteral("%1. szerver (%2)")
+                                              .arg(i + 1)
+                                              .arg(url.isValid() ? url.host() : QStringLiteral("hibás cím")));
+    }
     const int server = m_settings.readInteger(kUpdate, QStringLiteral("Server"), 0);
     friServerComboBox->setCurrentIndex(server >= 0 && server < friServerComboBox->count() ? server : -1);
 
@@ -245,6 +255,8 @@ void TOptions::save()
     m_settings.writeBool(kUpdate, QStringLiteral("AutoVersionCheck"), friCheckBoxVersionChecker->isChecked());
     m_settings.writeString(kUpdate, QStringLiteral("DefaultDir"), friDirEdit->text());
     m_settings.writeInteger(kUpdate, QStringLiteral("Server"), friServerComboBox->currentIndex());
+    for (int i = 0; i < m_serverUrls.size(); ++i)
+        m_settings.writeRaw(kUpdate, UpdateServers::urlKey(i), m_serverUrls[i]);
 
     for (OptionsPage *page : m_gamePages)
         page->save(m_settings);

@@ -69,6 +69,8 @@ private:
 
     Settings &m_settings;
     QVector<OptionsPage *> m_gamePages;
+    // The update servers' addresses are not edited here but written back as they were read.
+    QVector<QByteArray> m_serverUrls;
 };
 
 // The folder offered for downloads when none is set: the drive root on Windows, the home folder

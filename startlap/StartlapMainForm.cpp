@@ -5,7 +5,10 @@
 #include "GameFaces.h"
 #include "app/MenuTable.h"
 #include "app/Music.h"
+#include "NewVersionForm.h"
+#include "OnlineDetector.h"
 #include "OptionsForm.h"
+#include "UpdateMainForm.h"
 #include "app/Program.h"
 #include "app/WindowLook.h"
 
@@ -52,9 +55,40 @@ TStartlapMain::TStartlapMain(QWidget *parent) : QMainWindow(parent)
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
+    // The detector runs from the start, so the updater knows the state when it is opened.
+    m_detector = new OnlineDetector(this);
     buildButtons();
     buildMenus();
     setupFixedWindow(this, 585, 495);
+}
+
+const QString &TStartlapMain::versionText()
+{
+    static const QString version = QStringLiteral("3.0");
+    return version;
+}
+
+void TStartlapMain::VersionCheckerCompleted(const QByteArray &document)
+{
+    const QString first = QString::fromLatin1(document).section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+    if (first.isEmpty() || first == versionText())
+        return;
+    TNewVersion question([this] { showUpdater(); }, this);
+    question.exec();
+}
+
+TUpdateMain *TStartlapMain::updater()
+{
+    if (!m_updater) {
+        m_updater = new TUpdateMain(m_settings, m_detector, this);
+        connect(m_updater, &TUpdateMain::installerStarted, this, &QWidget::close, Qt::QueuedConnection);
+    }
+    return m_updater;
+}
+
+void TStartlapMain::showUpdater()
+{
+    updater()->exec();
 }
 
 TStartlapMain::~TStartlapMain() = default;
@@ -91,7 +125,7 @@ void TStartlapMain::buildMenus()
     connect(m_optionsAction, &QAction::triggered, this, &TStartlapMain::showOptions);
     m_updateAction = bar->addAction(QStringLiteral("&Frissítés"));
     m_updateAction->setShortcut(QKeySequence(Qt::Key_F));
-    m_updateAction->setEnabled(false);
+    connect(m_updateAction, &QAction::triggered, this, &TStartlapMain::showUpdater);
 
     QMenu *records = bar->addMenu(QStringLiteral("&Rekordlisták"));
     for (const Entry &e : recordLists()) {

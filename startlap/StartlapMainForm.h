@@ -5,7 +5,9 @@
 #include "app/Settings.h"
 
 class QAction;
+class OnlineDetector;
 class TOptions;
+class TUpdateMain;
 class TjanColorButton;
 
 // The main menu "Korimbo - Főmenü": a picture button per game, the same games in the menu, the
@@ -35,6 +37,14 @@ public:
     // The options dialog, created and loaded on first use.
     TOptions *options();
     bool firstRun() const { return m_firstRun; }
+    // The on-line detector runs from the start; the updater window that reads it is made on
+    // first use.
+    TUpdateMain *updater();
+    OnlineDetector *onlineDetector() const { return m_detector; }
+    // The version checker's completion: the first line of the fetched text, when it is not empty
+    // and differs from this program's version, brings the new-version question.
+    void VersionCheckerCompleted(const QByteArray &document);
+    static const QString &versionText();
 
     // Starts a program of the pack and closes the main menu.
     void launch(const QString &program);
@@ -51,11 +61,14 @@ private:
     void buildMenus();
     void startUp();
     void showOptions();
+    void showUpdater();
 
     Settings m_settings;
     bool m_firstRun = false;
     bool m_shown = false;
     TOptions *m_options = nullptr;
+    OnlineDetector *m_detector = nullptr;
+    TUpdateMain *m_updater = nullptr;
     QVector<TjanColorButton *> m_buttons;
     QAction *m_optionsAction = nullptr;
     QAction *m_updateAction = nullptr;

@@ -11,6 +11,7 @@
 #include "CheckersPage.h"
 #include "GomokuPage.h"
 #include "SnakePage.h"
+#include "PotyolaPage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -131,7 +132,8 @@ TEST_F(StartlapTest, MenusAndExit)
     for (QAction *a : w.menuBar()->actions())
         tops << a->text();
     EXPECT_EQ(tops, (QStringList{"&Játék", "&Opciók", "&Frissítés", "&Rekordlisták", "&Névjegy"}));
-    EXPECT_FALSE(w.updateAction()->isEnabled());
+    EXPECT_TRUE(w.updateAction()->isEnabled());
+    EXPECT_EQ(w.updateAction()->shortcut(), QKeySequence(Qt::Key_F));
     EXPECT_EQ(w.exitAction()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
     w.exitAction()->trigger();
     EXPECT_FALSE(w.isVisible());
@@ -196,6 +198,8 @@ TEST_F(StartlapTest, ClosingWritesEveryKeyAndTheLastPageComesBack)
 {
     {
         settings().writeInteger("UpdateOptions", "Server", 7);
+        // A server address of the player's own is written back byte for byte.
+        settings().writeRaw("UpdateOptions", "Server1Url", "http://frissites.example.hu:8080/k\xF5rimbo/");
         TStartlapMain w;
         showAndStart(w);
         TOptions *options = w.options();
@@ -211,8 +215,12 @@ TEST_F(StartlapTest, ClosingWritesEveryKeyAndTheLastPageComesBack)
     EXPECT_EQ(s.readString("MainOptions", "FirstRun", "?"), "0");
     EXPECT_EQ(s.readString("MainOptions", "Splash", "?"), "0");
     EXPECT_EQ(s.readString("MainOptions", "LastPage", "?"), "12");
-    EXPECT_EQ(s.readSection("UpdateOptions"), (QStringList{"Server", "AutoVersionCheck", "DefaultDir"}));
+    EXPECT_EQ(s.readSection("UpdateOptions"),
+              (QStringList{"Server", "Server1Url", "AutoVersionCheck", "DefaultDir", "Server0Url", "Server2Url"}));
     EXPECT_EQ(s.readString("UpdateOptions", "Server", "?"), "-1");
+    EXPECT_EQ(s.readRaw("UpdateOptions", "Server1Url", "?"), "http://frissites.example.hu:8080/k\xF5rimbo/");
+    EXPECT_EQ(s.readString("UpdateOptions", "Server0Url", "?"), "http://tagok.example.net/~korimbo/korimbo/");
+    EXPECT_EQ(s.readString("UpdateOptions", "Server2Url", "?"), "http://www.korimbo.example/");
 
     TStartlapMain again;
     showAndStart(again);
@@ -569,4 +577,68 @@ TEST_F(StartlapTest, SudokuPageReadsAndWritesTheGamesKeys)
     EXPECT_EQ(s.readString("SudokuOptions", "UseGraphics", "?"), "1");
     EXPECT_EQ(s.readString("SudokuOptions", "LinesColor", "?"), "255");
     EXPECT_EQ(s.readString("SudokuOptions", "Graphics", "?"), "4");
+}
+
+TEST_F(StartlapTest, PotyolaPageShowsAndWritesTheNextPieceAndTheKeys)
+{
+    // Missing and damaged schemes show the arrow keys, as the game plays them.
+    for (const QByteArray &value : {QByteArray(), QByteArray("5"), QByteArray("-1"), QByteArray("numerikus")}) {
+        if (!value.isEmpty())
+            settings().writeRaw("PotyolaOptions", "Controls", value);
+        TStartlapMain w;
+        showAndStart(w);
+        auto *page = qobject_cast<PotyolaPage *>(w.options()->gamePage(QStringLiteral("Potyola")));
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->potCheckBoxNextPiece->isChecked());
+        EXPECT_EQ(page->potControlsComboBox->currentIndex(), 0) << value.toStdString();
+        EXPECT_EQ(page->potControlsComboBox->itemText(1), QStringLiteral("Numerikus billentyűk"));
+    }
+    {
+        TStartlapMain w;
+        showAndStart(w);
+        auto *page = qobject_cast<PotyolaPage *>(w.options()->gamePage(QStringLiteral("Potyola")));
+        page->potCheckBoxNextPiece->click();
+        page->potControlsComboBox->setCurrentIndex(1);
+        w.options()->setCurrentPage(13);
+        w.options()->open();
+        EXPECT_TRUE(page->isVisible());
+        w.options()->accept();
+    }
+    Settings s = settings();
+    EXPECT_EQ(s.readSection("PotyolaOptions"), (QStringList{"Controls", "NextPiece"}));
+    EXPECT_EQ(s.readString("PotyolaOptions", "NextPiece", "?"), "1");
+    EXPECT_EQ(s.readString("PotyolaOptions", "Controls", "?"), "1");
+    EXPECT_EQ(s.readString("MainOptions", "LastPage", "?"), "13");
+    TStartlapMain again;
+    showAndStart(again);
+    auto *page = qobject_cast<PotyolaPage *>(again.options()->gamePage(QStringLiteral("Potyola")));
+    EXPECT_TRUE(page->potCheckBoxNextPiece->isChecked());
+    EXPECT_EQ(page->potControlsComboBox->currentIndex(), 1);
+}
+
+TEST_F(StartlapTest, GeneralAndUpdatePagesShowTheirDefaultsAndNameTheServers)
+{
+    settings().writeString("UpdateOptions", "Server2Url", "nem cím");
+    TStartlapMain w;
+    showAndStart(w);
+    TOptions *options = w.options();
+    EXPECT_FALSE(options->altSplashScreen->isChecked());
+    EXPECT_FALSE(options->friCheckBoxVersionChecker->isChecked());
+    EXPECT_TRUE(options->friDirEdit->isReadOnly());
+    EXPECT_EQ(options->friServerComboBox->currentIndex(), 0);
+    ASSERT_EQ(options->friServerComboBox->count(), 3);
+    EXPECT_EQ(options->friServerComboBox->itemText(0), QStringLiteral("1. szerver (tagok.example.net)"));
+    EXPECT_EQ(options->friServerComboBox->itemText(1), QStringLiteral("2. szerver (oldalak.example.org)"));
+    EXPECT_EQ(options->friServerComboBox->itemText(2), QStringLiteral("3. szerver (hibás cím)"));
+    options->altSplashScreen->click();
+    options->friCheckBoxVersionChecker->click();
+    options->friServerComboBox->setCurrentIndex(2);
+    options->open();
+    options->accept();
+    Settings s = settings();
+    EXPECT_EQ(s.readString("MainOptions", "Splash", "?"), "1");
+    EXPECT_EQ(s.readString("MainOptions", "Music", "?"), "0");
+    EXPECT_EQ(s.readString("UpdateOptions", "AutoVersionCheck", "?"), "1");
+    EXPECT_EQ(s.readString("UpdateOptions", "Server", "?"), "2");
+    EXPECT_EQ(s.readString("UpdateOptions", "Server2Url", "?"), QStringLiteral("nem cím")) << "kept as it was";
 }
