@@ -40,17 +40,17 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
                              QStringLiteral("Nehéz")},
                             QRect(8, 48, 297, 100));
     SkillGroup->button(1)->setChecked(true);
-    ModeGroup = radioGroup(this, QStringLiteral("Játékmód"), HaromsorSettings::kModeNames, QRect(8, 156, 297, 60));
+    ModeGroup = radioGroup(this, QStringLiteral("Játékmód"), HaromsorSettings::kModeNames, QRect(8, 156, 297, 66));
     ModeGroup->button(0)->setChecked(true);
     CpuFirstCheckBox = new QCheckBox(QStringLiteral("Számítógép kezdjen?"), this);
-    CpuFirstCheckBox->setGeometry(14, 224, 280, 19);
+    CpuFirstCheckBox->setGeometry(14, 230, 280, 19);
 
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setDefault(true);
-    OkButton->setGeometry(119, 254, 75, 25);
+    OkButton->setGeometry(119, 258, 75, 25);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    setupFixedWindow(this, 313, 287);
+    setupFixedWindow(this, 313, 291);
 }
 
 void TOptions::done(int result)
