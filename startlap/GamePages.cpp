@@ -1,8 +1,10 @@
 #include "OptionsPage.h"
 
 #include "BlockPage.h"
+#include "HaromsorPage.h"
 #include "MozaikaPage.h"
 #include "PuzzlePage.h"
+#include "ReversiPage.h"
 #include "SnakePage.h"
 #include "SudokuPage.h"
 
@@ -19,5 +21,9 @@ OptionsPage *makeGamePage(const QString &title, QWidget *parent)
         return new PuzzlePage(parent);
     if (title == QStringLiteral("Sudoku"))
         return new SudokuPage(parent);
+    if (title == QStringLiteral("Reversi"))
+        return new ReversiPage(parent);
+    if (title == QStringLiteral("Tic Tac Toe"))
+        return new HaromsorPage(parent);
     return nullptr;
 }
