@@ -81,3 +81,48 @@ TEST(HaromsorProgram, FromTheMainMenuTwoMarksAndBack)
     EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
     EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
 }
+
+// Ticking "Számítógép kezdjen?" ends the program without its close steps and starts it again:
+// no main menu comes, and the new game opens with the computer's mark.
+TEST(HaromsorProgram, TheComputerStartBoxRestartsTheProgram)
+{
+    E2eDesktop desk;
+    if (const QString why = desk.start(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(desk.install({QStringLiteral("haromsor")}));
+    ASSERT_TRUE(desk.installStandIn(QStringLiteral("startlap")));
+    ASSERT_TRUE(desk.writeCfg("[HaromsorOptions]\r\nGameMode=0\r\nSkill=1\r\nCpuFirst=0\r\n"));
+
+    const qint64 first = desk.launch(QStringLiteral("haromsor"));
+    ASSERT_NE(first, 0);
+    const QString game = desk.waitWindow(kGame);
+    ASSERT_FALSE(game.isEmpty());
+    desk.key(game, QStringLiteral("o"));
+    const QString options = desk.waitWindow(kGame + QStringLiteral(" - Opciók"));
+    ASSERT_FALSE(options.isEmpty());
+    // The box at (14, 230) of the dialog, then "OK" by Enter.
+    desk.click(options, 14 + 8, 230 + 9);
+    QThread::msleep(200);
+    desk.key(options, QStringLiteral("Return"));
+
+    int exitCode = -1;
+    EXPECT_TRUE(desk.waitExit(first, 20000, &exitCode));
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_TRUE(desk.waitRunning(QStringLiteral("haromsor")));
+    const QString again = desk.waitWindow(kGame);
+    ASSERT_FALSE(again.isEmpty());
+    EXPECT_EQ(desk.settings().readString(QStringLiteral("HaromsorOptions"), QStringLiteral("CpuFirst"), {}),
+              QStringLiteral("1"));
+    QImage shot;
+    QElapsedTimer t;
+    t.start();
+    int menuBar = 0;
+    do {
+        QThread::msleep(100);
+        shot = desk.grab(again);
+        menuBar = shot.height() - kClientHeight;
+    } while (!shot.isNull() && ink(shot, cellMiddle(11, menuBar)) == 0 && t.elapsed() < 5000);
+    EXPECT_GT(ink(shot, cellMiddle(11, menuBar)), 20) << "the computer opened on 11";
+    EXPECT_TRUE(desk.standInRecord(QStringLiteral("startlap"), 500).isEmpty()) << "no main menu";
+    desk.stop(QStringLiteral("haromsor"));
+}
