@@ -510,3 +510,18 @@ TEST_F(StartlapTest, TicTacToePageShowsTheGamesDefaultsAndWritesItsKeys)
     EXPECT_EQ(page->ticSkillGroup->checkedId(), 3);
     EXPECT_TRUE(page->ticCpuFirst->isChecked());
 }
+
+// The Reversi and Tic Tac Toe pages for a person to look at: written only when
+// KORIMBO_SCREENSHOTS names a folder.
+TEST_F(StartlapTest, ReversiAndTicTacToePagesScreenshots)
+{
+    const QString shots = QString::fromLocal8Bit(qgetenv("KORIMBO_SCREENSHOTS"));
+    if (shots.isEmpty())
+        GTEST_SKIP() << "KORIMBO_SCREENSHOTS is not set";
+    TStartlapMain w;
+    showAndStart(w);
+    for (auto [page, name] : {std::pair{10, "reversi"}, {14, "tictactoe"}}) {
+        w.options()->setCurrentPage(page);
+        w.options()->grab().save(shots + QStringLiteral("/startlap-%1.png").arg(QLatin1String(name)));
+    }
+}
