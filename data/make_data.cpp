@@ -189,11 +189,15 @@ bool writeConfig(const std::string &path)
     std::ofstream f(path, std::ios::binary);
     // The first start opens the options dialog; the splash and the music are on. Chess starts as a
     // person against the computer at the strong level, on a board with lines and coordinates.
+    // Reversi plays red discs against blue ones (the colours its saved games name) on green
+    // circles: without these keys every disc and circle would be black.
     // The picture puzzle offers its built-in pictures images/puzzle01.bmp .. puzzle06.bmp as
     // "Kép 1" .. "Kép 6" (the file is Windows-1250: "é" is the byte E9).
     f << "[MainOptions]\r\nFirstRun=1\r\nSplash=1\r\nMusic=1\r\nLastPage=0\r\n\r\n"
          "[UpdateOptions]\r\nAutoVersionCheck=0\r\nServer=0\r\n\r\n"
          "[ChessOptions]\r\nWhitePlayer=0\r\nBlackPlayer=1\r\nSkill=1\r\nBoardLines=1\r\nCoordinates=1\r\n\r\n"
+         "[ReversiOptions]\r\nGameMode=0\r\nFirstPlayerColor=255\r\nSecondPlayerColor=16711680\r\n"
+         "BackGroundColor=8421504\r\nFieldColor=32768\r\n\r\n"
          "[MozaikaImages]\r\n";
     for (int i = 0; i < kBuiltInPictures; ++i)
         f << i << "=K\xE9p " << i + 1 << "\r\n";

@@ -4,10 +4,12 @@
 #include "CheckersPage.h"
 #include "ChessPage.h"
 #include "GomokuPage.h"
+#include "HaromsorPage.h"
 #include "MozaikaPage.h"
 #include "PotyolaPage.h"
 #include "PuzzlePage.h"
 #include "SolitairePage.h"
+#include "ReversiPage.h"
 #include "SnakePage.h"
 #include "SudokuPage.h"
 
@@ -34,5 +36,9 @@ OptionsPage *makeGamePage(const QString &title, QWidget *parent)
         return new SudokuPage(parent);
     if (title == QStringLiteral("Potyola"))
         return new PotyolaPage(parent);
+    if (title == QStringLiteral("Reversi"))
+        return new ReversiPage(parent);
+    if (title == QStringLiteral("Tic Tac Toe"))
+        return new HaromsorPage(parent);
     return nullptr;
 }

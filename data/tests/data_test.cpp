@@ -68,3 +68,20 @@ TEST(ProgramFolderData, DeliveredSettingsListTheBuiltInPicturesThatExist)
         EXPECT_EQ(picture.size(), QSize(360, 300)) << i;
     }
 }
+
+// Reversi's colours default to black when missing: the delivered file tells the two players and
+// the empty circles apart.
+TEST(ProgramFolderData, DeliveredSettingsGiveReversiDistinctColours)
+{
+    ProgramFolder folder;
+    ASSERT_EQ(run({"config", folder.cfgPath()}), 0);
+    Settings s = folder.settings();
+    const int first = s.readColor("ReversiOptions", "FirstPlayerColor", 0);
+    const int second = s.readColor("ReversiOptions", "SecondPlayerColor", 0);
+    const int field = s.readColor("ReversiOptions", "FieldColor", 0);
+    EXPECT_EQ(first, 255) << "red, as the saved games name it";
+    EXPECT_EQ(second, 16711680) << "blue";
+    EXPECT_NE(field, first);
+    EXPECT_NE(field, second);
+    EXPECT_EQ(s.readColor("ReversiOptions", "BackGroundColor", 0), 8421504);
+}

@@ -34,6 +34,9 @@
 #include "ModalDriver.h"
 #include "ProgramFolder.h"
 #include "SudokuPage.h"
+#include "ReversiPage.h"
+#include "HaromsorPage.h"
+#include <QColorDialog>
 
 #include <QLabel>
 #include <QPushButton>
@@ -641,4 +644,89 @@ TEST_F(StartlapTest, GeneralAndUpdatePagesShowTheirDefaultsAndNameTheServers)
     EXPECT_EQ(s.readString("UpdateOptions", "AutoVersionCheck", "?"), "1");
     EXPECT_EQ(s.readString("UpdateOptions", "Server", "?"), "2");
     EXPECT_EQ(s.readString("UpdateOptions", "Server2Url", "?"), QStringLiteral("nem cím")) << "kept as it was";
+}
+
+TEST_F(StartlapTest, ReversiPageShowsTheGamesDefaultsAndWritesEveryKey)
+{
+    settings().writeRaw("ReversiOptions", "GameMode", "5"); // damaged: the game's default
+    settings().writeRaw("ReversiOptions", "FirstPlayerColor", "255");
+    {
+        TStartlapMain w;
+        showAndStart(w);
+        auto *page = qobject_cast<ReversiPage *>(w.options()->gamePage(QStringLiteral("Reversi")));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->revModeGroup->checkedId(), 0);
+        EXPECT_EQ(page->backGroundColor(), QColor(0x80, 0x80, 0x80));
+        EXPECT_EQ(page->firstPlayerColor(), QColor(Qt::red));
+        EXPECT_EQ(page->fieldColor(), QColor(Qt::black));
+
+        // A colour chosen in the colour dialog, which starts at the current colour.
+        ModalDriver driver;
+        QColor offered;
+        driver.when<QColorDialog>([&offered](QColorDialog *dialog) {
+            offered = dialog->currentColor();
+            dialog->setCurrentColor(QColor(0, 0, 255));
+            dialog->accept();
+        });
+        page->revSecondPlayerColor->click();
+        EXPECT_EQ(offered, QColor(Qt::black));
+        page->revModeGroup->button(1)->click();
+        w.options()->open();
+        w.options()->accept();
+    }
+    Settings s = settings();
+    EXPECT_EQ(s.readString("ReversiOptions", "GameMode", "?"), "1");
+    EXPECT_EQ(s.readString("ReversiOptions", "BackGroundColor", "?"), "8421504");
+    EXPECT_EQ(s.readString("ReversiOptions", "FieldColor", "?"), "0");
+    EXPECT_EQ(s.readString("ReversiOptions", "FirstPlayerColor", "?"), "255");
+    EXPECT_EQ(s.readString("ReversiOptions", "SecondPlayerColor", "?"), "16711680");
+    TStartlapMain again;
+    showAndStart(again);
+    auto *page = qobject_cast<ReversiPage *>(again.options()->gamePage(QStringLiteral("Reversi")));
+    EXPECT_EQ(page->revModeGroup->checkedId(), 1);
+    EXPECT_EQ(page->secondPlayerColor(), QColor(Qt::blue));
+}
+
+TEST_F(StartlapTest, TicTacToePageShowsTheGamesDefaultsAndWritesItsKeys)
+{
+    settings().writeRaw("HaromsorOptions", "Skill", "-3"); // damaged: "Könnyű"
+    {
+        TStartlapMain w;
+        showAndStart(w);
+        auto *page = qobject_cast<HaromsorPage *>(w.options()->gamePage(QStringLiteral("Tic Tac Toe")));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->ticModeGroup->checkedId(), 0);
+        EXPECT_EQ(page->ticSkillGroup->checkedId(), 1);
+        EXPECT_EQ(page->ticSkillGroup->button(0)->text(), QStringLiteral("Nagyon könnyű"));
+        EXPECT_FALSE(page->ticCpuFirst->isChecked());
+        page->ticSkillGroup->button(3)->click();
+        page->ticCpuFirst->click();
+        w.options()->open();
+        w.options()->accept();
+    }
+    Settings s = settings();
+    EXPECT_EQ(s.readSection("HaromsorOptions"), (QStringList{"Skill", "GameMode", "CpuFirst"}));
+    EXPECT_EQ(s.readString("HaromsorOptions", "GameMode", "?"), "0");
+    EXPECT_EQ(s.readString("HaromsorOptions", "Skill", "?"), "3");
+    EXPECT_EQ(s.readString("HaromsorOptions", "CpuFirst", "?"), "1");
+    TStartlapMain again;
+    showAndStart(again);
+    auto *page = qobject_cast<HaromsorPage *>(again.options()->gamePage(QStringLiteral("Tic Tac Toe")));
+    EXPECT_EQ(page->ticSkillGroup->checkedId(), 3);
+    EXPECT_TRUE(page->ticCpuFirst->isChecked());
+}
+
+// The Reversi and Tic Tac Toe pages for a person to look at: written only when
+// KORIMBO_SCREENSHOTS names a folder.
+TEST_F(StartlapTest, ReversiAndTicTacToePagesScreenshots)
+{
+    const QString shots = QString::fromLocal8Bit(qgetenv("KORIMBO_SCREENSHOTS"));
+    if (shots.isEmpty())
+        GTEST_SKIP() << "KORIMBO_SCREENSHOTS is not set";
+    TStartlapMain w;
+    showAndStart(w);
+    for (auto [page, name] : {std::pair{10, "reversi"}, {14, "tictactoe"}}) {
+        w.options()->setCurrentPage(page);
+        w.options()->grab().save(shots + QStringLiteral("/startlap-%1.png").arg(QLatin1String(name)));
+    }
 }

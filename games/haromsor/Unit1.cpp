@@ -1,0 +1,164 @@
+#include "Unit1.h"
+
+#include "HaromsorOptionsForm.h"
+#include "HaromsorSettings.h"
+#include "app/Program.h"
+#include "app/WindowLook.h"
+#include "widgets/StatusBar.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+
+using namespace HaromsorSettings;
+
+namespace {
+
+constexpr int kClientWidth = 393;
+constexpr int kClientHeight = 394;
+constexpr int kStatusHeight = 19;
+constexpr int kColumnsX[] = {8, 136, 264};
+constexpr int kRowsY[] = {8, 128, 248};
+
+GameWindowConfig haromsorConfig()
+{
+    GameWindowConfig config;
+    config.caption = QStringLiteral("Tic Tac Toe");
+    config.clientSize = QSize(kClientWidth, kClientHeight);
+    return config;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : TGameWindow(haromsorConfig(), parent)
+{
+    addGameSeparator();
+    EndProgram = [] { QCoreApplication::exit(0); };
+
+    auto *panel = new QFrame(client());
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(0, 0, kClientWidth, kClientHeight - kStatusHeight);
+    QFont big = korimboFont();
+    big.setPixelSize(32);
+    for (int i = 0; i < 9; ++i) {
+        auto *button = new QPushButton(panel);
+        button->setObjectName(QStringLiteral("Cell%1").arg(haromsor::cellName(i)));
+        button->setFont(big);
+        button->setGeometry(kColumnsX[i % 3], kRowsY[i / 3], 121, 113);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, i] { cellClicked(i); });
+        Cells[std::size_t(i)] = button;
+    }
+
+    StatusBar1 = new StatusBar(client());
+    StatusBar1->addPanel(0);
+    StatusBar1->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+
+    Options = new TOptions(this);
+    connect(Options->SkillGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            m_skill = id;
+    });
+    connect(Options->ModeGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            applyMode(id);
+    });
+    // Whether the computer starts takes effect through a restart of the program.
+    connect(Options->CpuFirstCheckBox, &QCheckBox::toggled, this, [this] { m_restart = true; });
+    connect(Options, &TOptions::closed, this, &TForm1::optionsClosed);
+
+    newGame();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::newGame()
+{
+    m_game.newGame();
+    if (m_computerStarts)
+        m_game.computerMove(m_skill);
+    showGame();
+}
+
+void TForm1::showGame()
+{
+    for (int i = 0; i < 9; ++i) {
+        QPushButton *button = Cells[std::size_t(i)];
+        const char mark = m_game.caption(i);
+        button->setText(mark == ' ' ? QString() : QString(QLatin1Char(mark)));
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, m_game.red(i) ? QColor(Qt::red) : QColor(Qt::black));
+        button->setPalette(palette);
+    }
+    StatusBar1->setPanelText(0, QString::fromStdString(m_game.result()));
+}
+
+void TForm1::cellClicked(int index)
+{
+    if (m_game.personClick(index, m_mode, m_skill))
+        showGame();
+}
+
+void TForm1::applyMode(int id)
+{
+    if (id == 1) {
+        m_mode = haromsor::Mode::HumanVSHuman;
+        setComputerStarts(false);
+    } else {
+        m_mode = haromsor::Mode::HumanVSCpu;
+        setComputerStarts(Options->CpuFirstCheckBox->isChecked());
+    }
+}
+
+void TForm1::setComputerStarts(bool on)
+{
+    if (on == m_computerStarts)
+        return;
+    m_computerStarts = on;
+    newGame();
+}
+
+void TForm1::loadOptions(const Settings &settings)
+{
+    // Each control takes its stored value, its present state the default; a value no control
+    // knows leaves the control as it is.
+    if (QAbstractButton *b = Options->ModeGroup->button(
+            settings.readInteger(kOptionsSection, kGameMode, Options->ModeGroup->checkedId())))
+        b->setChecked(true);
+    if (QAbstractButton *b = Options->SkillGroup->button(
+            settings.readInteger(kOptionsSection, kSkill, Options->SkillGroup->checkedId())))
+        b->setChecked(true);
+    Options->CpuFirstCheckBox->setChecked(
+        settings.readBool(kOptionsSection, kCpuFirst, Options->CpuFirstCheckBox->isChecked()));
+}
+
+void TForm1::readOptions(const Settings &settings)
+{
+    loadOptions(settings);
+    // The skill first, so a computer that starts the first game plays at the stored skill.
+    m_skill = Options->SkillGroup->checkedId();
+    applyMode(Options->ModeGroup->checkedId());
+}
+
+void TForm1::showOptions()
+{
+    loadOptions(settings());
+    Options->exec();
+}
+
+void TForm1::optionsClosed()
+{
+    {
+        SettingsReportScope report;
+        Settings &s = settings();
+        s.writeInteger(kOptionsSection, kGameMode, Options->ModeGroup->checkedId());
+        s.writeInteger(kOptionsSection, kSkill, Options->SkillGroup->checkedId());
+        s.writeBool(kOptionsSection, kCpuFirst, Options->CpuFirstCheckBox->isChecked());
+    }
+    if (m_restart) {
+        StartSibling(QStringLiteral("haromsor.exe"));
+        EndProgram();
+    }
+}

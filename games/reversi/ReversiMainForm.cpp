@@ -1,0 +1,216 @@
+#include "ReversiMainForm.h"
+
+#include "ReversiBoard.h"
+#include "ReversiOptionsForm.h"
+#include "ReversiSettings.h"
+#include "app/WindowLook.h"
+#include "dialogs/MessageBoxes.h"
+#include "widgets/StatusBar.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+
+using namespace ReversiSettings;
+
+namespace {
+
+constexpr int kClientWidth = 446;
+constexpr int kClientHeight = 464;
+constexpr int kStatusHeight = 19;
+const QString kFilter = QStringLiteral("Korimbo - Reversi fájlok (*.kbr)");
+
+GameWindowConfig reversiConfig()
+{
+    GameWindowConfig config;
+    config.caption = QStringLiteral("Reversi");
+    config.clientSize = QSize(kClientWidth, kClientHeight);
+    return config;
+}
+
+QString text(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+TReversiMain::TReversiMain(QWidget *parent) : TGameWindow(reversiConfig(), parent)
+{
+    Random.randomize();
+    OpenItem = addGameItem(Menus::kOpen);
+    SaveItem = addGameItem(Menus::kSave);
+    addGameSeparator();
+    SaveItem->setEnabled(false);
+    connect(OpenItem, &QAction::triggered, this, &TReversiMain::openGame);
+    connect(SaveItem, &QAction::triggered, this, &TReversiMain::saveGame);
+
+    Board = new TReversiBoard(m_game, client());
+    Board->setObjectName(QStringLiteral("Board"));
+    Board->setGeometry(0, 0, kClientWidth, kClientHeight - kStatusHeight);
+    Board->setBackgroundColor(colorFromInt(kDefaultBackGroundColor));
+    Board->setFieldColor(colorFromInt(kDefaultFieldColor));
+    Board->setPlayerColor(1, colorFromInt(kDefaultFirstPlayerColor));
+    Board->setPlayerColor(2, colorFromInt(kDefaultSecondPlayerColor));
+    connect(Board, &TReversiBoard::cellClicked, this, &TReversiMain::cellClicked);
+
+    StatusBar1 = new StatusBar(client());
+    StatusBar1->addPanel(180);
+    StatusBar1->addPanel(260);
+    StatusBar1->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+
+    Options = new TOptions(this);
+    connect(Options->BackGroundColorButton, &QPushButton::clicked, this, [this] {
+        chooseColour(Board->backgroundColor(), [this](const QColor &c) { Board->setBackgroundColor(c); });
+    });
+    connect(Options->FieldColorButton, &QPushButton::clicked, this, [this] {
+        chooseColour(Board->fieldColor(), [this](const QColor &c) { Board->setFieldColor(c); });
+    });
+    connect(Options->FirstPlayerColorButton, &QPushButton::clicked, this, [this] {
+        chooseColour(Board->playerColor(1), [this](const QColor &c) { Board->setPlayerColor(1, c); });
+    });
+    connect(Options->SecondPlayerColorButton, &QPushButton::clicked, this, [this] {
+        chooseColour(Board->playerColor(2), [this](const QColor &c) { Board->setPlayerColor(2, c); });
+    });
+
+    newGame();
+}
+
+TReversiMain::~TReversiMain() = default;
+
+reversi::Mode TReversiMain::mode() const
+{
+    return Options->ModeGroup->checkedId() == 1 ? reversi::Mode::PersonVsPerson : reversi::Mode::PersonVsComputer;
+}
+
+void TReversiMain::chooseColour(const QColor &current, const std::function<void(const QColor &)> &apply)
+{
+    QColorDialog dialog(current, Options);
+    if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
+        apply(dialog.selectedColor());
+}
+
+void TReversiMain::newGame()
+{
+    m_game.newGame();
+    Board->update();
+    showPanels();
+}
+
+void TReversiMain::showPanels()
+{
+    StatusBar1->setPanelText(0, text(reversi::turnText(m_game.toMove())));
+    StatusBar1->setPanelText(1, text(reversi::scoreText(m_game.count(1), m_game.count(2))));
+}
+
+void TReversiMain::cellClicked(int column, int row)
+{
+    const reversi::MoveResult result = m_game.click(column, row);
+    if (!result.moved)
+        return;
+    afterMove(result);
+    if (!m_game.over() && m_game.toMove() == 2 && mode() == reversi::Mode::PersonVsComputer) {
+        const reversi::MoveResult answer = m_game.computerMove(Random);
+        if (answer.moved)
+            afterMove(answer);
+    }
+}
+
+void TReversiMain::afterMove(const reversi::MoveResult &result)
+{
+    Board->setSelection(QPoint(result.column, result.row));
+    if (result.end == reversi::End::None) {
+        SaveItem->setEnabled(true);
+        showPanels();
+        return;
+    }
+    // A side that lost its last disc clears the turn panel; a counted end says so there.
+    StatusBar1->setPanelText(0, result.end == reversi::End::Counted ? QStringLiteral("Játék vége!") : QString());
+    StatusBar1->setPanelText(1, text(reversi::scoreText(m_game.count(1), m_game.count(2))));
+    SaveItem->setEnabled(false);
+    Msg::information(this, text(reversi::endMessage(result.end, m_game.count(1), m_game.count(2), mode())));
+}
+
+void TReversiMain::readOptions(const Settings &settings)
+{
+    const int mode = settings.readInteger(kOptionsSection, kGameMode, kDefaultGameMode);
+    if (QAbstractButton *b = Options->ModeGroup->button(mode))
+        b->setChecked(true);
+    Board->setPlayerColor(1, colorFromInt(settings.readColor(kOptionsSection, kFirstPlayerColor, kDefaultFirstPlayerColor)));
+    Board->setPlayerColor(2, colorFromInt(settings.readColor(kOptionsSection, kSecondPlayerColor, kDefaultSecondPlayerColor)));
+    Board->setBackgroundColor(colorFromInt(settings.readColor(kOptionsSection, kBackGroundColor, kDefaultBackGroundColor)));
+    Board->setFieldColor(colorFromInt(settings.readColor(kOptionsSection, kFieldColor, kDefaultFieldColor)));
+}
+
+void TReversiMain::writeOptions(Settings &settings)
+{
+    settings.writeInteger(kOptionsSection, kGameMode, Options->ModeGroup->checkedId());
+    settings.writeColor(kOptionsSection, kFirstPlayerColor, colorToInt(Board->playerColor(1)));
+    settings.writeColor(kOptionsSection, kSecondPlayerColor, colorToInt(Board->playerColor(2)));
+    settings.writeColor(kOptionsSection, kBackGroundColor, colorToInt(Board->backgroundColor()));
+    settings.writeColor(kOptionsSection, kFieldColor, colorToInt(Board->fieldColor()));
+}
+
+void TReversiMain::showOptions()
+{
+    Options->exec();
+}
+
+void TReversiMain::saveGame()
+{
+    QFileDialog dialog(this, QStringLiteral("Korimbo - Reversi - Mentés"), QString(), kFilter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("kbr"));
+    dialog.selectFile(QStringLiteral("game"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveGameFile(dialog.selectedFiles().constFirst());
+}
+
+bool TReversiMain::saveGameFile(const QString &fileName)
+{
+    const QByteArray bytes = QByteArray::fromStdString(m_game.toFile());
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        Msg::error(this, QStringLiteral("A játék nem menthető ide: %1").arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
+    return true;
+}
+
+void TReversiMain::openGame()
+{
+    QFileDialog dialog(this, QStringLiteral("Korimbo - Reversi - Megnyitás"), QString(), kFilter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("kbr"));
+    dialog.selectFile(QStringLiteral("game"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    openGameFile(dialog.selectedFiles().constFirst());
+}
+
+bool TReversiMain::openGameFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Msg::error(this, QStringLiteral("A fájl nem nyitható meg: %1").arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
+    // A saved game is a few dozen bytes; anything much larger is not one.
+    const QByteArray bytes = file.read(64 * 1024);
+    std::string error;
+    if (!m_game.fromFile(bytes.toStdString(), &error)) {
+        Msg::error(this, QStringLiteral("A mentett játék nem nyitható meg: %1\n%2")
+                             .arg(QDir::toNativeSeparators(fileName), text(error)));
+        return false;
+    }
+    Board->update();
+    showPanels();
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include "GameWindow.h"
+#include "ReversiGame.h"
+#include "core/Random.h"
+
+#include <QColor>
+#include <functional>
+
+class QAction;
+class StatusBar;
+class TOptions;
+class TReversiBoard;
+
+// "Korimbo - Reversi": a person against the computer (a random legal move) or against a second
+// person on an 8 × 8 board; games saved and opened as ".kbr" files; the mode and the colours
+// read at the start and written at the close.
+class TReversiMain : public TGameWindow
+{
+    Q_OBJECT
+public:
+    explicit TReversiMain(QWidget *parent = nullptr);
+    ~TReversiMain() override;
+
+    TReversiBoard *Board;
+    StatusBar *StatusBar1;
+    TOptions *Options;
+    QAction *OpenItem;
+    QAction *SaveItem;
+    // The computer's dice, seeded from the clock when the window is made.
+    KRandom Random;
+
+    const reversi::ReversiGame &game() const { return m_game; }
+    reversi::Mode mode() const;
+
+    // A person's click on a cell (column, row), as the board reports it.
+    void cellClicked(int column, int row);
+
+    // The file dialogs are made here and run modally, so tests can answer them.
+    void saveGame();
+    void openGame();
+    // Loads a ".kbr" file; false, with a message and nothing changed, when it is damaged.
+    bool openGameFile(const QString &fileName);
+    bool saveGameFile(const QString &fileName);
+
+protected:
+    void newGame() override;
+    void readOptions(const Settings &settings) override;
+    void writeOptions(Settings &settings) override;
+    void showOptions() override;
+
+private:
+    void afterMove(const reversi::MoveResult &result);
+    void showPanels();
+    void chooseColour(const QColor &current, const std::function<void(const QColor &)> &apply);
+
+    reversi::ReversiGame m_game;
+};

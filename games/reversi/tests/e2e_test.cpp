@@ -1,0 +1,90 @@
+// The real programs on a virtual X display: the main menu's "Reversi" button starts the game, two
+// persons play a move each with the mouse, and leaving brings the main menu back with the options
+// stored.
+#include "E2eDesktop.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
+const QString kReversi = QStringLiteral("Korimbo - Reversi");
+constexpr int kClientHeight = 464;
+
+// The middle of a cell in the window: the board fills the client area above the 19-pixel status
+// bar, its 441-pixel grid of 55-pixel steps centred in it.
+QPoint cellMiddle(int column, int row, int menuBar)
+{
+    return QPoint(2 + 1 + column * 55 + 27, menuBar + 2 + 1 + row * 55 + 27);
+}
+
+// What a cell shows, judged a little off its middle (away from the disc's highlight).
+char cellKind(const QImage &shot, QPoint middle)
+{
+    const QColor c = shot.pixelColor(middle + QPoint(8, 8));
+    if (c.red() > 150 && c.green() < 100 && c.blue() < 100)
+        return 'X';
+    if (c.blue() > 150 && c.red() < 100 && c.green() < 100)
+        return 'O';
+    if (c.green() > 90 && c.red() < 60 && c.blue() < 60)
+        return '.';
+    return '?';
+}
+
+} // namespace
+
+TEST(ReversiProgram, FromTheMainMenuTwoMovesAndBack)
+{
+    E2eDesktop desk;
+    if (const QString why = desk.start(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(desk.install({QStringLiteral("startlap"), QStringLiteral("reversi")}));
+    ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n\r\n[ReversiOptions]\r\nGameMode=1\r\n"
+                              "FirstPlayerColor=255\r\nSecondPlayerColor=16711680\r\nFieldColor=32768\r\n"));
+
+    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
+    ASSERT_NE(startlap, 0);
+    const QString menu = desk.waitWindow(kMainMenu);
+    ASSERT_FALSE(menu.isEmpty());
+    // "Reversi" is the right button of the fifth row (295, 284) of the 495-pixel client area.
+    desk.click(menu, 295 + 143, desk.windowSize(menu).height() - 495 + 284 + 34);
+    EXPECT_TRUE(desk.waitExit(startlap));
+    const QString game = desk.waitWindow(kReversi);
+    ASSERT_FALSE(game.isEmpty());
+
+    const QImage before = desk.grab(game);
+    ASSERT_FALSE(before.isNull());
+    const int menuBar = before.height() - kClientHeight;
+    EXPECT_EQ(cellKind(before, cellMiddle(3, 3, menuBar)), 'X');
+    EXPECT_EQ(cellKind(before, cellMiddle(4, 3, menuBar)), 'O');
+    EXPECT_EQ(cellKind(before, cellMiddle(3, 5, menuBar)), '.');
+
+    // The first person takes (3, 5), turning (3, 4); the second answers on (2, 5), turning it back.
+    const QPoint first = cellMiddle(3, 5, menuBar), second = cellMiddle(2, 5, menuBar);
+    desk.click(game, first.x(), first.y());
+    QThread::msleep(300);
+    desk.click(game, second.x(), second.y());
+    QImage after;
+    QElapsedTimer t;
+    t.start();
+    do {
+        QThread::msleep(100);
+        after = desk.grab(game);
+    } while (!after.isNull() && cellKind(after, second) != 'O' && t.elapsed() < 5000);
+    EXPECT_EQ(cellKind(after, first), 'X');
+    EXPECT_EQ(cellKind(after, second), 'O');
+    EXPECT_EQ(cellKind(after, cellMiddle(3, 4, menuBar)), 'O');
+
+    desk.key(game, QStringLiteral("alt+x"));
+    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("reversi")));
+    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
+    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    const Settings cfg = desk.settings();
+    EXPECT_EQ(cfg.readString(QStringLiteral("ReversiOptions"), QStringLiteral("GameMode"), {}), QStringLiteral("1"));
+    EXPECT_EQ(cfg.readString(QStringLiteral("ReversiOptions"), QStringLiteral("BackGroundColor"), {}),
+              QStringLiteral("8421504"));
+}
