@@ -1,6 +1,7 @@
 #include "OptionsPage.h"
 
 #include "BlockPage.h"
+#include "BrikettPage.h"
 #include "MozaikaPage.h"
 #include "PuzzlePage.h"
 #include "SnakePage.h"
@@ -11,6 +12,8 @@ OptionsPage *makeGamePage(const QString &title, QWidget *parent)
 {
     if (title == QStringLiteral("Block"))
         return new BlockPage(parent);
+    if (title == QStringLiteral("Fallabda"))
+        return new BrikettPage(parent);
     if (title == QStringLiteral("Képkirakó"))
         return new MozaikaPage(parent);
     if (title == QStringLiteral("Kígyó"))

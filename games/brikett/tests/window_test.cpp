@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "ModalDriver.h"
@@ -123,6 +125,48 @@ TEST_F(BrikettWindow, Screenshots)
         QApplication::processEvents();
         win->grab().save(shots + QStringLiteral("/brikett-level%1.png").arg(level));
     }
+
+    // Mid-game on level 17: the guns, a shield, bullets in flight and an extra of every kind.
+    game.setLevelNo(16);
+    game.LevelChange();
+    moveMouse(380);
+    game.applyExtra(Extra::UtoNagyobb);
+    game.applyExtra(Extra::Loves);
+    game.applyExtra(Extra::Pajzs);
+    game.Lives = 2;
+    for (int i = 0; i < 3; ++i) {
+        game.fire();
+        for (int s = 0; s < 6; ++s)
+            game.shootStep();
+    }
+    for (int k = 0; k < kCarrierCount; ++k) {
+        game.Extras[static_cast<std::size_t>(k)] = {true, {40 + 80 * k, 450 + (k % 2) * 40, 25, 25},
+                                                   static_cast<Extra>(k + 1)};
+    }
+    game.Ball = {500, 420, 20, 20};
+    game.Fireball = true;
+    for (int i = 0; i < 5; ++i)
+        game.shieldStep();
+    win->field()->update();
+    QApplication::processEvents();
+    win->grab().save(shots + QStringLiteral("/brikett-midgame.png"));
+
+    // The fourteen extras and the paddles, four times their size.
+    QImage sheet(14 * 30 * 4, 30 * 4 + 4 * 30 * 2, QImage::Format_ARGB32);
+    sheet.fill(Qt::black);
+    QPainter p(&sheet);
+    p.scale(4, 4);
+    for (int k = 1; k <= kExtraKinds; ++k)
+        p.drawPixmap(5 + 30 * (k - 1), 2, TBrikettField::extraPicture(static_cast<Extra>(k)));
+    int x = 5;
+    for (int w : {57, 81, 105, 129}) {
+        p.drawPixmap(x, 35, TBrikettField::paddlePicture(w, false, false));
+        p.drawPixmap(x, 65, TBrikettField::paddlePicture(w, true, false));
+        p.drawPixmap(x, 95, TBrikettField::paddlePicture(w, true, true));
+        x += w + 6;
+    }
+    p.end();
+    sheet.save(shots + QStringLiteral("/brikett-pictures.png"));
 }
 
 } // namespace
