@@ -1,7 +1,14 @@
 #include "BrikettField.h"
 #include "BrikettMainForm.h"
+#include "BrikettOptionsForm.h"
+#include "records/ShowRecordForm.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
@@ -32,9 +39,22 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override { win.reset(); }
+    void reopen()
+    {
+        win = std::make_unique<TBrikettMain>();
+        win->show();
+        QCoreApplication::processEvents();
+    }
 
     void moveMouse(int x, int y = 400) { QTest::mouseMove(win->field(), QPoint(x, y)); }
     void click() { QTest::mouseClick(win->field(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 400)); }
+    // Changes the game's state, then lets a few game ticks pass so the window applies it to its
+    // timers and menus (the ball must be in play).
+    template <typename F> void run(F f)
+    {
+        f();
+        QTest::qWait(5 * kTickMs);
+    }
 };
 
 TEST_F(BrikettWindow, NewGameLaunchAndEndAsAPlayer)
@@ -108,6 +128,281 @@ TEST_F(BrikettWindow, PauseStopsTheTickAndStartsItAgainOnClose)
     EXPECT_TRUE(stoppedWhileShown);
     EXPECT_TRUE(win->GameTimer->isActive());
     EXPECT_TRUE(win->FalTimer->isActive());
+}
+
+TEST_F(BrikettWindow, MenusAndShortcuts)
+{
+    QStringList menus;
+    for (QAction *a : win->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"Játék", "Opciók", "Rekord", "Névjegy"}));
+    QStringList items;
+    for (QAction *a : win->menuBar()->actions().first()->menu()->actions())
+        items << a->text() + " " + a->shortcut().toString();
+    EXPECT_EQ(items, (QStringList{"Új játék Ctrl+N", "Játék vége Ctrl+E", "Megállítás P", "Főmenü Alt+X"}));
+
+    win->activateWindow();
+    QTest::keyClick(win.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(win->game().GameRunning);
+    QTest::keyClick(win.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(win->game().GameRunning);
+}
+
+// In mouse mode Space and Enter make the game pausable before the launch; closing the Pause
+// dialog then starts the tick without moving the ball.
+TEST_F(BrikettWindow, SpaceMakesTheGamePausableAndThePauseStartsTheTick)
+{
+    QTest::keyClick(win.get(), Qt::Key_Space);
+    EXPECT_FALSE(win->pauseItem()->isEnabled()); // no game yet
+    BrikettGame &game = win->game();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        win->newGameItem()->trigger();
+        moveMouse(300);
+        EXPECT_FALSE(win->pauseItem()->isEnabled());
+        QTest::keyClick(win.get(), key);
+        EXPECT_TRUE(win->pauseItem()->isEnabled());
+        EXPECT_FALSE(game.BallMoving); // the mouse launches, not the key
+    }
+    const Rect ball = game.Ball;
+    ModalDriver driver;
+    driver.whenTitle(QStringLiteral("Korimbo - Fallabda - Megállítás"), ModalDriver::click(QStringLiteral("Folytatás")));
+    win->pauseItem()->trigger();
+    EXPECT_TRUE(win->GameTimer->isActive());
+    QTest::qWait(80);
+    EXPECT_FALSE(game.BallMoving);
+    EXPECT_EQ(game.Ball, ball);
+}
+
+// The Pause dialog holds the tick, the moving bricks, a running fall of extras and the shield
+// countdown, and lets the bullets fly on; it restarts the fall and the countdown only if they ran.
+TEST_F(BrikettWindow, PauseHoldsWhatItShouldAndBulletsFlyOn)
+{
+    win->newGameItem()->trigger();
+    BrikettGame &game = win->game();
+    moveMouse(250);
+    moveMouse(300);
+    EXPECT_TRUE(win->cursorClip().has_value());
+    click();
+    ASSERT_FALSE(win->ExtraTimer->isActive());
+
+    // Without a released extra the fall stays off after the pause.
+    {
+        ModalDriver first;
+        first.whenTitle(QStringLiteral("Korimbo - Fallabda - Megállítás"), [&](QWidget *dialog) {
+            EXPECT_EQ(dialog->size(), QSize(374, 112));
+            EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
+            EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+            EXPECT_FALSE(win->cursorClip().has_value());
+            dialog->close();
+        });
+        win->pauseItem()->trigger();
+        EXPECT_EQ(first.titles(), QStringList{QStringLiteral("Korimbo - Fallabda - Megállítás")});
+    }
+    EXPECT_FALSE(win->ExtraTimer->isActive());
+    EXPECT_TRUE(win->PajzsTimer->isActive());
+
+    // An extra released by the ball starts the fall; guns and a shield are on.
+    run([&] {
+        const int slot = game.carriers()[0];
+        const Rect r = game.brick(slot).rect;
+        game.Ball = {r.x + 10, r.y + r.h - 3, 20, 20};
+        game.BallDX = 0;
+        game.BallDY = 0;
+        game.tick();
+        game.applyExtra(Extra::Loves);
+        game.applyExtra(Extra::Pajzs);
+        game.PauseEnabled = true;
+        game.Ball = {700, 500, 20, 20};
+    });
+    ASSERT_TRUE(win->ExtraTimer->isActive());
+    ASSERT_TRUE(win->pauseItem()->isEnabled()) << game.GameRunning << game.Lives << game.BallMoving;
+    // A yellow brick right above the guns; the bullets reach it only while the dialog is open.
+    for (int slot = 1; slot <= kSlots; ++slot)
+        if (game.brick(slot).visible && game.brick(slot).rect.y > 250)
+            game.brick(slot).visible = false;
+    game.brick(285) = {true, {game.Bottom.x, 450, 57, 24}, kBlack, kYellow};
+    const std::int32_t score = game.Score;
+    bool held = false;
+    std::string shieldShown;
+    ModalDriver second;
+    second.whenTitle(QStringLiteral("Korimbo - Fallabda - Megállítás"), [&](QWidget *dialog) {
+        held = !win->GameTimer->isActive() && !win->FalTimer->isActive() && !win->ExtraTimer->isActive()
+               && !win->PajzsTimer->isActive() && win->ShootTimer->isActive();
+        shieldShown = game.shieldText();
+        game.fire(); // a shot just before the pause
+        QTest::qWait(400);
+        EXPECT_EQ(game.shieldText(), shieldShown);
+        EXPECT_FALSE(game.brick(285).visible);
+        EXPECT_EQ(game.Score, score + 300);
+        ModalDriver::click(QStringLiteral("Folytatás"))(dialog);
+    });
+    win->pauseItem()->trigger();
+    EXPECT_EQ(second.titles(), QStringList{QStringLiteral("Korimbo - Fallabda - Megállítás")});
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(win->GameTimer->isActive());
+    EXPECT_TRUE(win->FalTimer->isActive());
+    EXPECT_TRUE(win->ExtraTimer->isActive());
+    EXPECT_TRUE(win->PajzsTimer->isActive());
+}
+
+TEST_F(BrikettWindow, OptionsDialogAndTheCursor)
+{
+    win->newGameItem()->trigger();
+    moveMouse(300);
+    // By default the cursor is hidden over the field during a game in mouse mode.
+    EXPECT_TRUE(win->field()->cursorHidden());
+    EXPECT_EQ(win->field()->cursor().shape(), Qt::BlankCursor);
+
+    struct Case
+    {
+        int controls;
+        bool cursor;
+        bool hidden;
+    } cases[] = {{0, true, false}, {1, false, false}, {0, false, true}};
+    for (const Case &c : cases) {
+        ModalDriver player;
+        player.whenTitle(QStringLiteral("Korimbo - Fallabda - Opciók"), [&](QWidget *w) {
+            auto *o = qobject_cast<TOptions *>(w);
+            o->ControlsComboBox->setCurrentIndex(1);
+            EXPECT_FALSE(o->CheckBoxCursor->isEnabled());
+            o->ControlsComboBox->setCurrentIndex(0);
+            EXPECT_TRUE(o->CheckBoxCursor->isEnabled());
+            o->CheckBoxCursor->setChecked(c.cursor);
+            o->ControlsComboBox->setCurrentIndex(c.controls);
+            o->OkButton->click();
+        });
+        win->optionsItem()->trigger();
+        EXPECT_EQ(player.titles(), QStringList{QStringLiteral("Korimbo - Fallabda - Opciók")});
+        EXPECT_EQ(win->field()->cursorHidden(), c.hidden) << c.controls << c.cursor;
+        EXPECT_EQ(win->controls(), c.controls ? TBrikettMain::Controls::Keyboard : TBrikettMain::Controls::Mouse);
+    }
+
+    // A visible cursor shows over the black field but never over the pictures and labels.
+    ModalDriver player;
+    player.whenTitle(QStringLiteral("Korimbo - Fallabda - Opciók"), [](QWidget *w) {
+        auto *o = qobject_cast<TOptions *>(w);
+        o->ControlsComboBox->setCurrentIndex(0);
+        o->CheckBoxCursor->setChecked(true);
+        o->OkButton->click();
+    });
+    win->optionsItem()->trigger();
+    EXPECT_FALSE(win->field()->cursorHidden());
+    BrikettGame &game = win->game();
+    EXPECT_FALSE(win->field()->overSprite(QPoint(420, 560)));
+    const Rect brick = game.brick(game.carriers()[0]).rect;
+    EXPECT_TRUE(win->field()->overSprite(QPoint(brick.x + 5, brick.y + 5)));
+    EXPECT_TRUE(win->field()->overSprite(QPoint(game.Ball.x + 10, game.Ball.y + 10)));
+    EXPECT_TRUE(win->field()->overSprite(QPoint(game.Bottom.x + 5, 615)));
+    EXPECT_TRUE(win->field()->overSprite(QPoint(530, 650))); // "Labdák:"
+    EXPECT_TRUE(win->field()->overSprite(QPoint(760, 650))); // the score
+    moveMouse(400, 560);
+    EXPECT_EQ(win->field()->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(win->field(), QPoint(brick.x + 5, brick.y + 5));
+    EXPECT_EQ(win->field()->cursor().shape(), Qt::BlankCursor);
+
+    // The end of the game gives the normal cursor back and lets go of it.
+    win->EndGameItem->trigger();
+    EXPECT_FALSE(win->cursorClip().has_value());
+    EXPECT_FALSE(win->field()->cursorHidden());
+}
+
+TEST_F(BrikettWindow, OptionsAreReadAtTheStartAndWrittenOnLeaving)
+{
+    struct Case
+    {
+        QByteArray cfg;
+        int controls;
+        bool cursor;
+    } cases[] = {
+        {"", 0, false},
+        {"[BrikettOptions]\r\nControls=1\r\nCursor=1\r\n", 1, true},
+        {"[BrikettOptions]\r\nControls=7\r\nCursor=igen\r\n", 0, false},
+        {"[BrikettOptions]\r\nControls=-1\r\nCursor=0\r\n", 0, false},
+    };
+    for (const Case &c : cases) {
+        win.reset();
+        ASSERT_TRUE(folder.writeCfg(c.cfg));
+        reopen();
+        EXPECT_EQ(win->Options->controls(), c.controls) << c.cfg.toStdString();
+        EXPECT_EQ(win->Options->cursorVisible(), c.cursor) << c.cfg.toStdString();
+        EXPECT_EQ(win->controls(), c.controls ? TBrikettMain::Controls::Keyboard : TBrikettMain::Controls::Mouse);
+    }
+    win->Options->setControls(1);
+    win->Options->setCursorVisible(true);
+    win->leaveItem()->trigger();
+    EXPECT_EQ(folder.settings().readString("BrikettOptions", "Controls", "?"), "1");
+    EXPECT_EQ(folder.settings().readString("BrikettOptions", "Cursor", "?"), "1");
+    ASSERT_TRUE(folder.started("startlap"));
+    EXPECT_EQ(folder.started("startlap")->args, QStringList{"novercheck"});
+}
+
+TEST_F(BrikettWindow, NewRecordOnlyForAHigherScore)
+{
+    EXPECT_EQ(win->ShowRecord->windowTitle(), QStringLiteral("Korimbo - Fallabda - Rekord"));
+    // The first game beats the empty record; the same score again does not.
+    for (int round = 0; round < 2; ++round) {
+        win->newGameItem()->trigger();
+        BrikettGame &game = win->game();
+        game.Score = 1500;
+        game.ScoreLabel = BrikettGame::formatScore(1500);
+        ModalDriver player;
+        if (round == 0)
+            player.whenTitle(QStringLiteral("Korimbo - Fallabda - Új Rekord"), ModalDriver::type(QStringLiteral("Bence")));
+        win->EndGameItem->trigger();
+        EXPECT_EQ(player.titles(), round == 0 ? QStringList{QStringLiteral("Korimbo - Fallabda - Új Rekord")} : QStringList{});
+        EXPECT_EQ(player.unexpected, 0);
+    }
+    win->leaveItem()->trigger();
+    EXPECT_EQ(folder.settings().readString("BrikettRecord", "Name", "?"), "Bence");
+}
+
+// The game ends with the lost last ball, and the lose-a-ball extra ends it only after the next
+// launch.
+TEST_F(BrikettWindow, LoseABallExtraEndsTheGameAfterTheNextLaunch)
+{
+    win->newGameItem()->trigger();
+    BrikettGame &game = win->game();
+    moveMouse(300);
+    click();
+    run([&] {
+        game.Lives = 0;
+        game.Ball = {400, 300, 20, 20};
+        game.Extras[0] = {true, {game.Bottom.x + 20, kBottomPaddleY - kExtraSize - 1, kExtraSize, kExtraSize},
+                          Extra::Halal};
+        game.ExtraTimerEnabled = true;
+    });
+    QTest::qWait(100);
+    EXPECT_EQ(game.Lives, -1);
+    EXPECT_TRUE(game.GameRunning);
+    EXPECT_FALSE(win->GameTimer->isActive());
+    EXPECT_FALSE(win->pauseItem()->isEnabled());
+    ModalDriver player; // no record dialog: the score stays below the empty record
+    player.when([](QWidget *) { return true; }, ModalDriver::reject());
+    click();
+    QTest::qWait(100);
+    EXPECT_FALSE(game.GameRunning);
+    EXPECT_FALSE(win->EndGameItem->isEnabled());
+}
+
+TEST_F(BrikettWindow, CursorStaysInsideTheWindowWhileAGameRuns)
+{
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    win->newGameItem()->trigger();
+    moveMouse(250);
+    moveMouse(300);
+    ASSERT_TRUE(win->cursorClip().has_value());
+    const QRect clip = *win->cursorClip();
+    EXPECT_EQ(clip, win->frameGeometry().adjusted(4, 4, -4, -4));
+    QCursor::setPos(clip.right() + 200, clip.top() - 100);
+    QTest::qWait(5 * kTickMs);
+    EXPECT_TRUE(clip.contains(QCursor::pos())) << QCursor::pos().x() << "," << QCursor::pos().y();
+
+    win->EndGameItem->trigger();
+    EXPECT_FALSE(win->cursorClip().has_value());
+    QCursor::setPos(clip.right() + 200, clip.top() - 100);
+    QTest::qWait(5 * kTickMs);
+    EXPECT_EQ(QCursor::pos(), QPoint(clip.right() + 200, clip.top() - 100));
 }
 
 // KORIMBO_SCREENSHOTS names a folder.
