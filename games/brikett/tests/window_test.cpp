@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QDir>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QApplication>
@@ -19,6 +22,8 @@
 
 #include "ModalDriver.h"
 #include "ProgramFolder.h"
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 using namespace brikett;
@@ -403,6 +408,87 @@ TEST_F(BrikettWindow, CursorStaysInsideTheWindowWhileAGameRuns)
     QCursor::setPos(clip.right() + 200, clip.top() - 100);
     QTest::qWait(5 * kTickMs);
     EXPECT_EQ(QCursor::pos(), QPoint(clip.right() + 200, clip.top() - 100));
+}
+
+// A session through the real window with its own timers, run as fast as they go: a scripted
+// player follows the ball with the mouse (or fetches a falling extra), launches and shoots with
+// clicks, and starts a new game when one ends, until the levels have changed twice. With
+// KORIMBO_SCREENSHOTS set the session is recorded as frames in <folder>/brikett-session/.
+TEST_F(BrikettWindow, ScriptedPlaySessionChangesLevels)
+{
+    const QString shots = QString::fromLocal8Bit(qgetenv("KORIMBO_SCREENSHOTS"));
+    const QString frames = shots.isEmpty() ? QString() : shots + QStringLiteral("/brikett-session");
+    if (!frames.isEmpty())
+        QDir().mkpath(frames);
+    for (QTimer *t : {win->GameTimer, win->ExtraTimer, win->FalTimer, win->ShootTimer})
+        t->setInterval(0);
+    win->PajzsTimer->setInterval(1);
+    ModalDriver records; // a new record at a game's end is declined
+
+    BrikettGame &game = win->game();
+    int levelChanges = 0, games = 0, frame = 0;
+    long steps = 0;
+    int lastLevel = 0;
+    QStringList levels;
+    auto record = [&](const QString &why) {
+        if (frames.isEmpty())
+            return;
+        win->field()->repaint();
+        win->grab().save(QStringLiteral("%1/frame%2-%3.png").arg(frames).arg(frame++, 4, 10, QChar('0')).arg(why));
+    };
+    QTimer player;
+    player.setInterval(0);
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        ++steps;
+        if (!game.GameRunning) {
+            win->newGameItem()->trigger();
+            ++games;
+            lastLevel = game.levelNo();
+            levels << QString::number(lastLevel);
+            return;
+        }
+        if (game.levelNo() != lastLevel) {
+            ++levelChanges;
+            lastLevel = game.levelNo();
+            levels << QString::number(lastLevel);
+            record(QStringLiteral("level%1").arg(lastLevel));
+        }
+        int target = game.ballCentre();
+        for (const FallingExtra &e : game.Extras) {
+            if (e.visible && e.rect.y > 450 && (game.BallDY > 0 || game.Ball.y < 350)) {
+                target = e.rect.x + kExtraSize / 2;
+                break;
+            }
+        }
+        // A varying offset varies the angles the paddle gives the ball.
+        const int x = std::clamp(target - game.Bottom.width / 2 + static_cast<int>((steps / 500) % 3 - 1) * 8, 0, kFieldWidth - 1);
+        // Plain mouse events to the field, as the platform delivers them (QTest's helpers wait
+        // between events, far longer than a tick).
+        const QPointF at(x, 400);
+        QMouseEvent move(QEvent::MouseMove, at, win->field()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(win->field(), &move);
+        if (!game.BallMoving || (game.ShootMode && steps % 20 == 0)) {
+            QMouseEvent press(QEvent::MouseButtonPress, at, win->field()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(win->field(), &press);
+        }
+        if (steps % 1500 == 0)
+            record(QStringLiteral("play"));
+    });
+    // A plain event loop: waiting helpers that sleep between their looks would slow the timers.
+    QEventLoop loop;
+    QTimer::singleShot(180000, &loop, &QEventLoop::quit);
+    QObject::connect(&player, &QTimer::timeout, &loop, [&] {
+        if (levelChanges >= 2)
+            loop.quit();
+    });
+    player.start();
+    loop.exec();
+    player.stop();
+    const bool changed = levelChanges >= 2;
+    record(QStringLiteral("end"));
+    EXPECT_TRUE(changed) << "levels " << levels.join(' ').toStdString() << " after " << steps << " steps";
+    std::printf("session: %ld player steps, %d game(s), levels %s\n", steps, games, qPrintable(levels.join(' ')));
 }
 
 // KORIMBO_SCREENSHOTS names a folder.
