@@ -403,6 +403,13 @@ TEST_F(BrikettWindow, CursorStaysInsideTheWindowWhileAGameRuns)
     QTest::qWait(5 * kTickMs);
     EXPECT_TRUE(clip.contains(QCursor::pos())) << QCursor::pos().x() << "," << QCursor::pos().y();
 
+    // Over the menu bar the window gets no mouse moves; the cursor is polled there instead.
+    QCursor::setPos(win->menuBar()->mapToGlobal(QPoint(200, win->menuBar()->height() / 2)));
+    QTest::qWait(5 * kTickMs);
+    EXPECT_EQ(win->game().Bottom.x, 200);
+    EXPECT_EQ(win->game().Ball.x, 230);
+    EXPECT_EQ(win->cursorClip(), win->frameGeometry().adjusted(5, 0, -5, -5));
+
     win->EndGameItem->trigger();
     EXPECT_FALSE(win->cursorClip().has_value());
     QCursor::setPos(clip.right() + 200, clip.top() - 100);
