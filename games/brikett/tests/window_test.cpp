@@ -555,6 +555,14 @@ TEST_F(BrikettWindow, Screenshots)
     }
     p.end();
     sheet.save(shots + QStringLiteral("/brikett-pictures.png"));
+
+    // The dialogs of the game.
+    for (QDialog *dialog : {static_cast<QDialog *>(win->Options), static_cast<QDialog *>(win->pauseDialog())}) {
+        dialog->show();
+        QApplication::processEvents();
+        dialog->grab().save(shots + QStringLiteral("/brikett-%1.png").arg(dialog == win->Options ? "options" : "pause"));
+        dialog->hide();
+    }
 }
 
 } // namespace
