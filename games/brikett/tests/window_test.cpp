@@ -58,7 +58,10 @@ protected:
     template <typename F> void run(F f)
     {
         f();
-        QTest::qWait(5 * kTickMs);
+        int ticks = 0;
+        const auto counting = QObject::connect(win->GameTimer, &QTimer::timeout, [&] { ++ticks; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 5000));
+        QObject::disconnect(counting);
     }
 };
 
@@ -235,7 +238,7 @@ TEST_F(BrikettWindow, PauseHoldsWhatItShouldAndBulletsFlyOn)
                && !win->PajzsTimer->isActive() && win->ShootTimer->isActive();
         shieldShown = game.shieldText();
         game.fire(); // a shot just before the pause
-        QTest::qWait(400);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !game.brick(285).visible; }, 5000));
         EXPECT_EQ(game.shieldText(), shieldShown);
         EXPECT_FALSE(game.brick(285).visible);
         EXPECT_EQ(game.Score, score + 300);
@@ -376,7 +379,7 @@ TEST_F(BrikettWindow, LoseABallExtraEndsTheGameAfterTheNextLaunch)
                           Extra::Halal};
         game.ExtraTimerEnabled = true;
     });
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Lives == -1; }, 5000));
     EXPECT_EQ(game.Lives, -1);
     EXPECT_TRUE(game.GameRunning);
     EXPECT_FALSE(win->GameTimer->isActive());
@@ -384,7 +387,7 @@ TEST_F(BrikettWindow, LoseABallExtraEndsTheGameAfterTheNextLaunch)
     ModalDriver player; // no record dialog: the score stays below the empty record
     player.when([](QWidget *) { return true; }, ModalDriver::reject());
     click();
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !game.GameRunning; }, 5000));
     EXPECT_FALSE(game.GameRunning);
     EXPECT_FALSE(win->EndGameItem->isEnabled());
 }
@@ -400,12 +403,12 @@ TEST_F(BrikettWindow, CursorStaysInsideTheWindowWhileAGameRuns)
     const QRect clip = *win->cursorClip();
     EXPECT_EQ(clip, win->frameGeometry().adjusted(4, 4, -4, -4));
     QCursor::setPos(clip.right() + 200, clip.top() - 100);
-    QTest::qWait(5 * kTickMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clip.contains(QCursor::pos()); }, 5000));
     EXPECT_TRUE(clip.contains(QCursor::pos())) << QCursor::pos().x() << "," << QCursor::pos().y();
 
     // Over the menu bar the window gets no mouse moves; the cursor is polled there instead.
     QCursor::setPos(win->menuBar()->mapToGlobal(QPoint(200, win->menuBar()->height() / 2)));
-    QTest::qWait(5 * kTickMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return win->game().Bottom.x == 200; }, 5000));
     EXPECT_EQ(win->game().Bottom.x, 200);
     EXPECT_EQ(win->game().Ball.x, 230);
     EXPECT_EQ(win->cursorClip(), win->frameGeometry().adjusted(5, 0, -5, -5));
