@@ -2,8 +2,11 @@
 
 #include "BlockPage.h"
 #include "BrikettPage.h"
+#include "CheckersPage.h"
+#include "ChessPage.h"
 #include "MozaikaPage.h"
 #include "PuzzlePage.h"
+#include "SolitairePage.h"
 #include "SnakePage.h"
 #include "SudokuPage.h"
 
@@ -12,14 +15,20 @@ OptionsPage *makeGamePage(const QString &title, QWidget *parent)
 {
     if (title == QStringLiteral("Block"))
         return new BlockPage(parent);
+    if (title == QStringLiteral("Dáma"))
+        return new CheckersPage(parent);
     if (title == QStringLiteral("Fallabda"))
         return new BrikettPage(parent);
     if (title == QStringLiteral("Képkirakó"))
         return new MozaikaPage(parent);
     if (title == QStringLiteral("Kígyó"))
         return new SnakePage(parent);
+    if (title == QStringLiteral("Pasziánsz"))
+        return new SolitairePage(parent);
     if (title == QStringLiteral("Puzzle"))
         return new PuzzlePage(parent);
+    if (title == QStringLiteral("Sakk"))
+        return new ChessPage(parent);
     if (title == QStringLiteral("Sudoku"))
         return new SudokuPage(parent);
     return nullptr;

@@ -5,16 +5,8 @@
 #include "app/Settings.h"
 #include "app/Sites.h"
 #include "app/WindowLook.h"
-#include "dialogs/OptionsDialog.h"
-#include "CardTable.h"
-#include "ChessSettings.h"
-#include "SolitaireSettings.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
-#include <QGroupBox>
-#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -102,11 +94,7 @@ TOptions::TOptions(Settings &settings, QWidget *parent) : QDialog(parent), m_set
     buildUpdatePage();
     for (int i = kHeadingItem + 1; i < int(std::size(kItems)); ++i) {
         const QString title = QString::fromUtf8(kItems[i]).trimmed();
-        if (title == QStringLiteral("Pasziánsz"))
-            buildSolitairePage();
-        else if (title == QStringLiteral("Sakk"))
-            buildChessPage();
-        else if (OptionsPage *game = makeGamePage(title, nullptr))
+        if (OptionsPage *game = makeGamePage(title, nullptr))
             addGamePage(title, game);
         else
             addPage(title)->addStretch();
@@ -194,122 +182,6 @@ void TOptions::buildUpdatePage()
     page->addStretch();
 }
 
-void TOptions::buildSolitairePage()
-{
-    QVBoxLayout *page = addPage(QStringLiteral("Pasziánsz"));
-    pasDeckButton = new QPushButton(QStringLiteral("Kártyapakli"));
-    pasDeckButton->setObjectName(QStringLiteral("pasDeckButton"));
-    pasBackButton = new QPushButton(QStringLiteral("Kártyák hátlapja"));
-    pasBackButton->setObjectName(QStringLiteral("pasBackButton"));
-    pasMessage = new QLabel;
-    pasMessage->setObjectName(QStringLiteral("pasMessage"));
-    pasMessage->setWordWrap(true);
-    pasMessage->hide();
-    for (QPushButton *button : {pasDeckButton, pasBackButton}) {
-        button->setAutoDefault(false);
-        button->setFixedWidth(175);
-        page->addWidget(button);
-    }
-    page->addWidget(pasMessage);
-    page->addStretch();
-
-    // The solitaire's deck lives on a card table that is never shown. The main menu does not ask
-    // where the decks are (the solitaire does, and remembers the answer in Config.txt): without
-    // them it starts all the same, only this page has nothing to offer.
-    try {
-        pasCardTable = new TCardTable(this, TCardDeck::FindCardsetsDir(TCardDeck::AskForPath::No));
-        pasCardTable->hide();
-    } catch (const ECardTableError &error) {
-        pasCardTable = nullptr;
-        pasDeckButton->setEnabled(false);
-        pasBackButton->setEnabled(false);
-        pasMessage->setText(QStringLiteral("A kártyapaklik nem találhatók, ezért a pakli és a hátlap most nem "
-                                           "választható. (%1)").arg(error.message()));
-        pasMessage->show();
-        return;
-    }
-    connect(pasDeckButton, &QPushButton::clicked, this, [this] {
-        pasCardTable->CardDeck().ChooseDeck(this);
-        pasCardTable->RefreshBackground();
-    });
-    connect(pasBackButton, &QPushButton::clicked, this, [this] {
-        pasCardTable->CardDeck().ChooseBack(this);
-        pasCardTable->RefreshBackground();
-    });
-}
-
-ColourChoice::ColourChoice(const QString &text, QWidget *parent) : QPushButton(text, parent)
-{
-    setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        QColorDialog dialog(m_colour, window());
-        if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
-            m_colour = dialog.selectedColor();
-    });
-}
-
-namespace {
-
-// A radio group of an options page: the buttons' ids are the stored indexes; none is chosen
-// until the settings or the player choose one.
-QButtonGroup *radioGroup(QVBoxLayout *page, const QString &title, const QStringList &items)
-{
-    auto *box = new QGroupBox(title);
-    auto *layout = new QVBoxLayout(box);
-    auto *group = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *radio = new QRadioButton(items[i], box);
-        layout->addWidget(radio);
-        group->addButton(radio, i);
-    }
-    page->addWidget(box);
-    return group;
-}
-
-} // namespace
-
-void TOptions::buildChessPage()
-{
-    QVBoxLayout *page = addPage(QStringLiteral("Sakk"));
-    auto *groups = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
-    const QStringList players{QStringLiteral("Személy"), QStringLiteral("Számítógép")};
-    sakWhiteGroup = radioGroup(left, QStringLiteral("Fehér játékos"), players);
-    sakBlackGroup = radioGroup(left, QStringLiteral("Fekete játékos"), players);
-    sakSkillGroup = radioGroup(left, QStringLiteral("Nehézségi szint"), {QStringLiteral("Könnyű"), QStringLiteral("Nehéz")});
-    left->addStretch();
-    groups->addLayout(left);
-
-    auto *middle = new QVBoxLayout;
-    sakBoardLinesCheckBox = new QCheckBox(QStringLiteral("Tábla vonalak"));
-    sakCoordinatesCheckBox = new QCheckBox(QStringLiteral("Koordináták"));
-    sakWhiteOnTopCheckBox = new QCheckBox(QStringLiteral("Tábla megfordítva"));
-    sakMovesCheckBox = new QCheckBox(QStringLiteral("Lépések mutatása"));
-    for (QCheckBox *box : {sakBoardLinesCheckBox, sakCoordinatesCheckBox, sakWhiteOnTopCheckBox, sakMovesCheckBox})
-        middle->addWidget(box);
-    middle->addSpacing(6);
-    middle->addWidget(new QLabel(QStringLiteral("Figurakészlet:")));
-    sakCustomPieceCheckBox = new QListWidget;
-    sakCustomPieceCheckBox->setObjectName(QStringLiteral("sakCustomPieceCheckBox"));
-    for (int i = 0; i < ChessSettings::kPieceSetCount; ++i)
-        sakCustomPieceCheckBox->addItem(ChessSettings::pieceSetName(i));
-    middle->addWidget(sakCustomPieceCheckBox);
-    groups->addLayout(middle);
-
-    auto *right = new QVBoxLayout;
-    sakBorderColor = new ColourChoice(QStringLiteral("Keret színe"));
-    sakBorderFontColor = new ColourChoice(QStringLiteral("Keret betűszíne"));
-    sakLightColor = new ColourChoice(QStringLiteral("Világos mező színe"));
-    sakDarkColor = new ColourChoice(QStringLiteral("Sötét mező színe"));
-    sakLinesColor = new ColourChoice(QStringLiteral("Tábla vonalak színe"));
-    for (ColourChoice *c : {sakBorderColor, sakBorderFontColor, sakLightColor, sakDarkColor, sakLinesColor})
-        right->addWidget(c);
-    right->addStretch();
-    groups->addLayout(right);
-    page->addLayout(groups);
-    page->addStretch();
-}
-
 void TOptions::browseFolder()
 {
     const QString current = friDirEdit->text();
@@ -357,38 +229,8 @@ void TOptions::load(bool musicAvailable)
     const int server = m_settings.readInteger(kUpdate, QStringLiteral("Server"), 0);
     friServerComboBox->setCurrentIndex(server >= 0 && server < friServerComboBox->count() ? server : -1);
 
-    {
-        using namespace ChessSettings;
-        chooseInGroup(sakWhiteGroup, m_settings.readInteger(kOptionsSection, kWhitePlayer, -1));
-        chooseInGroup(sakBlackGroup, m_settings.readInteger(kOptionsSection, kBlackPlayer, -1));
-        chooseInGroup(sakSkillGroup, m_settings.readInteger(kOptionsSection, kSkill, -1));
-        sakBoardLinesCheckBox->setChecked(m_settings.readBool(kOptionsSection, kBoardLines, false));
-        sakCoordinatesCheckBox->setChecked(m_settings.readBool(kOptionsSection, kCoordinates, false));
-        sakWhiteOnTopCheckBox->setChecked(m_settings.readBool(kOptionsSection, kWhiteOnTop, false));
-        sakMovesCheckBox->setChecked(m_settings.readBool(kOptionsSection, kViewMoves, false));
-        const int set = m_settings.readInteger(kOptionsSection, kPieceSet, -1);
-        sakCustomPieceCheckBox->setCurrentRow(set >= 0 && set < kPieceSetCount ? set : -1);
-        sakBorderColor->setColour(colorFromInt(m_settings.readColor(kOptionsSection, kBorderColor, kDefaultBorder)));
-        sakBorderFontColor->setColour(
-            colorFromInt(m_settings.readColor(kOptionsSection, kBorderFontColor, kDefaultBorderFont)));
-        sakLightColor->setColour(colorFromInt(m_settings.readColor(kOptionsSection, kLightColor, kDefaultLight)));
-        sakDarkColor->setColour(colorFromInt(m_settings.readColor(kOptionsSection, kDarkColor, kDefaultDark)));
-        sakLinesColor->setColour(colorFromInt(m_settings.readColor(kOptionsSection, kLinesColor, kDefaultLines)));
-    }
-
     for (OptionsPage *page : m_gamePages)
         page->load(m_settings);
-
-    if (pasCardTable) {
-        // The deck first, then the back: a new deck starts from back 1.
-        TCardDeck &deck = pasCardTable->CardDeck();
-        try {
-            deck.SetDeckName(m_settings.readString(SolitaireSettings::kOptionsSection, SolitaireSettings::kDeck, deck.DeckName()));
-        } catch (const ECardTableError &) {
-            // A damaged deck is not offered: the one in use stays, and is written back.
-        }
-        deck.SetCardBack(m_settings.readInteger(SolitaireSettings::kOptionsSection, SolitaireSettings::kBack, deck.CardBack()));
-    }
 }
 
 void TOptions::save()
@@ -404,30 +246,8 @@ void TOptions::save()
     m_settings.writeString(kUpdate, QStringLiteral("DefaultDir"), friDirEdit->text());
     m_settings.writeInteger(kUpdate, QStringLiteral("Server"), friServerComboBox->currentIndex());
 
-    {
-        using namespace ChessSettings;
-        m_settings.writeInteger(kOptionsSection, kWhitePlayer, sakWhiteGroup->checkedId());
-        m_settings.writeInteger(kOptionsSection, kBlackPlayer, sakBlackGroup->checkedId());
-        m_settings.writeBool(kOptionsSection, kBoardLines, sakBoardLinesCheckBox->isChecked());
-        m_settings.writeBool(kOptionsSection, kCoordinates, sakCoordinatesCheckBox->isChecked());
-        m_settings.writeBool(kOptionsSection, kWhiteOnTop, sakWhiteOnTopCheckBox->isChecked());
-        m_settings.writeBool(kOptionsSection, kViewMoves, sakMovesCheckBox->isChecked());
-        m_settings.writeInteger(kOptionsSection, kPieceSet, sakCustomPieceCheckBox->currentRow());
-        m_settings.writeInteger(kOptionsSection, kSkill, sakSkillGroup->checkedId());
-        m_settings.writeInteger(kOptionsSection, kLightColor, colorToInt(sakLightColor->colour()));
-        m_settings.writeInteger(kOptionsSection, kDarkColor, colorToInt(sakDarkColor->colour()));
-        m_settings.writeInteger(kOptionsSection, kBorderColor, colorToInt(sakBorderColor->colour()));
-        m_settings.writeInteger(kOptionsSection, kBorderFontColor, colorToInt(sakBorderFontColor->colour()));
-        m_settings.writeInteger(kOptionsSection, kLinesColor, colorToInt(sakLinesColor->colour()));
-    }
-
     for (OptionsPage *page : m_gamePages)
         page->save(m_settings);
-
-    if (pasCardTable) {
-        m_settings.writeString(SolitaireSettings::kOptionsSection, SolitaireSettings::kDeck, pasCardTable->CardDeck().DeckName());
-        m_settings.writeInteger(SolitaireSettings::kOptionsSection, SolitaireSettings::kBack, pasCardTable->CardDeck().CardBack());
-    }
 }
 
 void TOptions::showEvent(QShowEvent *event)

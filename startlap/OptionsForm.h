@@ -1,8 +1,9 @@
 #pragma once
-#include <QColor>
 #include <QDialog>
 #include <QPushButton>
 #include <QVector>
+
+#include "OptionsPage.h"
 
 #include <memory>
 
@@ -14,24 +15,7 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
-class QButtonGroup;
 class Settings;
-class OptionsPage;
-class TCardTable;
-
-// A colour button of an options page: it opens the colour dialog on its colour and keeps the
-// colour chosen there (a cancelled dialog keeps the old one).
-class ColourChoice : public QPushButton
-{
-    Q_OBJECT
-public:
-    ColourChoice(const QString &text, QWidget *parent = nullptr);
-    QColor colour() const { return m_colour; }
-    void setColour(const QColor &colour) { m_colour = colour; }
-
-private:
-    QColor m_colour;
-};
 
 // The options dialog "Korimbo - Opciók": one page per subject, chosen from the list on the left
 // (the pages have no tabs). The main menu loads every value into it when it starts; the dialog
@@ -63,26 +47,6 @@ public:
     QLineEdit *friDirEdit = nullptr;
     QPushButton *friBrowseButton = nullptr;
     QComboBox *friServerComboBox = nullptr;
-    // "Pasziánsz": the deck and back of the solitaire's cards, chosen on a hidden card table
-    // (none when no deck can be found: then the buttons are disabled and pasMessage says why).
-    TCardTable *pasCardTable = nullptr;
-    QPushButton *pasDeckButton = nullptr;
-    QPushButton *pasBackButton = nullptr;
-    QLabel *pasMessage = nullptr;
-    // "Sakk": the chess program's options; the colours chosen wait in the buttons until the close.
-    QButtonGroup *sakWhiteGroup = nullptr;
-    QButtonGroup *sakBlackGroup = nullptr;
-    QButtonGroup *sakSkillGroup = nullptr;
-    QCheckBox *sakBoardLinesCheckBox = nullptr;
-    QCheckBox *sakCoordinatesCheckBox = nullptr;
-    QCheckBox *sakWhiteOnTopCheckBox = nullptr;
-    QCheckBox *sakMovesCheckBox = nullptr;
-    QListWidget *sakCustomPieceCheckBox = nullptr;
-    ColourChoice *sakBorderColor = nullptr;
-    ColourChoice *sakBorderFontColor = nullptr;
-    ColourChoice *sakLightColor = nullptr;
-    ColourChoice *sakDarkColor = nullptr;
-    ColourChoice *sakLinesColor = nullptr;
 
     static constexpr int kPageCount = 15;
 
@@ -99,8 +63,6 @@ private:
     QVBoxLayout *addPage(const QString &title);
     void buildGeneralPage();
     void buildUpdatePage();
-    void buildSolitairePage();
-    void buildChessPage();
     void addGamePage(const QString &title, OptionsPage *page);
     void browseFolder();
     void save();

@@ -5,10 +5,8 @@
 #include "app/WindowLook.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 SudokuPage::SudokuPage(QWidget *parent) : OptionsPage(parent)
@@ -25,7 +23,7 @@ SudokuPage::SudokuPage(QWidget *parent) : OptionsPage(parent)
     layout->addWidget(sudchkCheck);
     layout->addWidget(sudchkColorir);
     layout->addWidget(sudchkUseGraphics);
-    sudLinesColor = new QPushButton(QStringLiteral("Határoló vonalak színe"), this);
+    sudLinesColor = new ColourChoice(QStringLiteral("Határoló vonalak színe"), this);
     layout->addWidget(sudLinesColor, 0, Qt::AlignLeft);
     layout->addWidget(new QLabel(QStringLiteral("Grafika:"), this));
     sudComboBoxNumbers = new QComboBox(this);
@@ -38,11 +36,6 @@ SudokuPage::SudokuPage(QWidget *parent) : OptionsPage(parent)
             sudchkColorir->setChecked(false);
         sudchkColorir->setEnabled(!on);
     });
-    connect(sudLinesColor, &QPushButton::clicked, this, [this] {
-        const QColor color = QColorDialog::getColor(m_lines, this);
-        if (color.isValid())
-            m_lines = color;
-    });
 }
 
 void SudokuPage::load(const Settings &settings)
@@ -53,7 +46,7 @@ void SudokuPage::load(const Settings &settings)
     sudchkUseGraphics->setChecked(settings.readBool(kOptionsSection, kUseGraphics, false));
     if (!sudchkUseGraphics->isChecked())
         sudchkColorir->setChecked(settings.readBool(kOptionsSection, kColorize, false));
-    m_lines = colorFromInt(settings.readColor(kOptionsSection, kLinesColor, kDefaultLinesColor));
+    sudLinesColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kLinesColor, kDefaultLinesColor)));
     sudComboBoxNumbers->setCurrentIndex(validGraphics(settings.readInteger(kOptionsSection, kGraphics, kNoGraphics)));
 }
 
@@ -64,6 +57,6 @@ void SudokuPage::save(Settings &settings) const
     settings.writeBool(kOptionsSection, kAutoCheck, sudchkCheck->isChecked());
     settings.writeBool(kOptionsSection, kColorize, sudchkColorir->isChecked());
     settings.writeBool(kOptionsSection, kUseGraphics, sudchkUseGraphics->isChecked());
-    settings.writeColor(kOptionsSection, kLinesColor, colorToInt(m_lines));
+    settings.writeColor(kOptionsSection, kLinesColor, colorToInt(sudLinesColor->colour()));
     settings.writeInteger(kOptionsSection, kGraphics, sudComboBoxNumbers->currentIndex());
 }

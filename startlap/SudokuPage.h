@@ -1,11 +1,8 @@
 #pragma once
 #include "OptionsPage.h"
 
-#include <QColor>
-
 class QCheckBox;
 class QComboBox;
-class QPushButton;
 
 // The "Sudoku" page of the options dialog: the level, the checking, colouring and graphics
 // boxes, the grid lines colour and the digit picture set, in the game's keys.
@@ -21,12 +18,6 @@ public:
     QCheckBox *sudchkCheck;
     QCheckBox *sudchkColorir;
     QCheckBox *sudchkUseGraphics;
-    QPushButton *sudLinesColor;
+    ColourChoice *sudLinesColor;
     QComboBox *sudComboBoxNumbers;
-
-    QColor linesColor() const { return m_lines; }
-    void setLinesColor(const QColor &color) { m_lines = color; }
-
-private:
-    QColor m_lines = Qt::black;
 };

@@ -45,6 +45,12 @@ inline constexpr MenuItem kCheck{"Ellenőrzés", QKeySequence::UnknownKey, QKeyC
 inline constexpr MenuItem kOpen{"Megnyitás", QKeySequence::UnknownKey, QKeyCombination(Qt::CTRL | Qt::Key_O)};
 inline constexpr MenuItem kSave{"Mentés", QKeySequence::UnknownKey, QKeyCombination(Qt::CTRL | Qt::Key_S)};
 
+// Board sizes of the memory game ("&Tábla mérete").
+inline constexpr MenuItem kBoardSmall{"Kicsi", QKeySequence::UnknownKey, QKeyCombination(Qt::ALT | Qt::Key_1)};
+inline constexpr MenuItem kBoardMedium{"Közepes", QKeySequence::UnknownKey, QKeyCombination(Qt::ALT | Qt::Key_2)};
+inline constexpr MenuItem kBoardLarge{"Nagy", QKeySequence::UnknownKey, QKeyCombination(Qt::ALT | Qt::Key_3)};
+inline constexpr MenuItem kBoardHuge{"Nagyon nagy", QKeySequence::UnknownKey, QKeyCombination(Qt::ALT | Qt::Key_4)};
+
 // The same item without its shortcut, for the games whose menu gives it none.
 constexpr MenuItem withoutShortcut(MenuItem item)
 {

@@ -7,6 +7,9 @@
 #include "StartlapMainForm.h"
 #include "BlockPage.h"
 #include "BrikettPage.h"
+#include "ChessPage.h"
+#include "SolitairePage.h"
+#include "CheckersPage.h"
 #include "SnakePage.h"
 
 #include <QButtonGroup>
@@ -219,6 +222,31 @@ TEST_F(StartlapTest, ClosingWritesEveryKeyAndTheLastPageComesBack)
     again.options()->accept();
 }
 
+TEST_F(StartlapTest, ClosingWritesTheGeneralSectionsThenTheGamesInListOrder)
+{
+    ASSERT_TRUE(folder.writeCfg(QByteArray()));
+    {
+        TStartlapMain w;
+        showAndStart(w);
+        w.options()->open();
+        w.options()->accept();
+    }
+    // On a fresh file the sections stand in the order they were first written.
+    QStringList sections;
+    for (const QString &line : folder.readCfgText().split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1Char('[')) && line.contains(QStringLiteral("Options]")))
+            sections << line.trimmed().mid(1).chopped(1);
+    const QStringList writeOrder{"MainOptions", "UpdateOptions", "GoMokuOptions", "BlockOptions", "CheckersOptions",
+                                 "BrikettOptions", "MozaikaOptions", "SnakeOptions", "SolitaireOptions",
+                                 "PuzzleOptions", "ReversiOptions", "ChessOptions", "SudokuOptions",
+                                 "PotyolaOptions", "HaromsorOptions"};
+    QStringList expected;
+    for (const QString &section : writeOrder)
+        if (sections.contains(section))
+            expected << section;
+    EXPECT_EQ(sections, expected);
+}
+
 TEST_F(StartlapTest, ClosingTheOptionsOnAFileThatRefusesWritesReportsOnce)
 {
     TStartlapMain w;
@@ -242,13 +270,15 @@ TEST_F(StartlapTest, SolitairePageWithoutDecksOffersNoChoiceButStillWorks)
     TStartlapMain w;
     showAndStart(w);
     TOptions *options = w.options();
-    EXPECT_EQ(options->pasCardTable, nullptr);
-    EXPECT_FALSE(options->pasDeckButton->isEnabled());
-    EXPECT_FALSE(options->pasBackButton->isEnabled());
-    EXPECT_TRUE(options->pasMessage->text().startsWith(QStringLiteral("A kártyapaklik nem találhatók")));
+    auto *page = qobject_cast<SolitairePage *>(options->gamePage(QStringLiteral("Pasziánsz")));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->pasCardTable, nullptr);
+    EXPECT_FALSE(page->pasDeckButton->isEnabled());
+    EXPECT_FALSE(page->pasBackButton->isEnabled());
+    EXPECT_TRUE(page->pasMessage->text().startsWith(QStringLiteral("A kártyapaklik nem találhatók")));
     options->setCurrentPage(8);
     options->open();
-    EXPECT_FALSE(options->pasMessage->isHidden());
+    EXPECT_FALSE(page->pasMessage->isHidden());
     options->accept();
     EXPECT_EQ(settings().readString("SolitaireOptions", "Deck", "?"), "Mine") << "the stored deck is kept";
 }
@@ -261,10 +291,12 @@ TEST_F(StartlapTest, SolitairePageChoosesOnAHiddenTableAndWritesDeckAndBack)
     TStartlapMain w;
     showAndStart(w);
     TOptions *options = w.options();
-    ASSERT_NE(options->pasCardTable, nullptr);
-    EXPECT_FALSE(options->pasCardTable->isVisible());
-    EXPECT_EQ(options->pasCardTable->CardDeck().DeckName(), QStringLiteral("Other"));
-    EXPECT_EQ(options->pasCardTable->CardDeck().CardBack(), 3);
+    auto *page = qobject_cast<SolitairePage *>(options->gamePage(QStringLiteral("Pasziánsz")));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->pasCardTable, nullptr);
+    EXPECT_FALSE(page->pasCardTable->isVisible());
+    EXPECT_EQ(page->pasCardTable->CardDeck().DeckName(), QStringLiteral("Other"));
+    EXPECT_EQ(page->pasCardTable->CardDeck().CardBack(), 3);
 
     // The back chooser, from the page's button: the second back.
     ModalDriver player;
@@ -277,7 +309,7 @@ TEST_F(StartlapTest, SolitairePageChoosesOnAHiddenTableAndWritesDeckAndBack)
     });
     options->setCurrentPage(8);
     options->open();
-    options->pasBackButton->click();
+    page->pasBackButton->click();
     options->accept();
     EXPECT_EQ(decks.settings().readString("SolitaireOptions", "Deck", "?"), "Other");
     EXPECT_EQ(decks.settings().readString("SolitaireOptions", "Back", "?"), "2");
@@ -288,18 +320,20 @@ TEST_F(StartlapTest, ChessPageShowsTheGamesDefaultsAndWritesEveryKey)
     TStartlapMain w;
     showAndStart(w);
     TOptions *options = w.options();
-    EXPECT_EQ(options->sakWhiteGroup->checkedId(), -1);
-    EXPECT_EQ(options->sakSkillGroup->checkedId(), -1);
-    EXPECT_FALSE(options->sakCoordinatesCheckBox->isChecked());
-    EXPECT_EQ(options->sakCustomPieceCheckBox->currentRow(), -1);
-    EXPECT_EQ(options->sakCustomPieceCheckBox->count(), 7);
+    auto *page = qobject_cast<ChessPage *>(options->gamePage(QStringLiteral("Sakk")));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->sakWhiteGroup->checkedId(), -1);
+    EXPECT_EQ(page->sakSkillGroup->checkedId(), -1);
+    EXPECT_FALSE(page->sakCoordinatesCheckBox->isChecked());
+    EXPECT_EQ(page->sakCustomPieceCheckBox->currentRow(), -1);
+    EXPECT_EQ(page->sakCustomPieceCheckBox->count(), 7);
     // The coordinates stay readable on the black border: white, as the game has it.
-    EXPECT_EQ(options->sakBorderFontColor->colour(), QColor(Qt::white));
-    EXPECT_EQ(options->sakLightColor->colour(), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(page->sakBorderFontColor->colour(), QColor(Qt::white));
+    EXPECT_EQ(page->sakLightColor->colour(), QColor(0xC0, 0xC0, 0xC0));
 
-    options->sakBlackGroup->button(1)->click();
-    options->sakCoordinatesCheckBox->click();
-    options->sakCustomPieceCheckBox->setCurrentRow(2);
+    page->sakBlackGroup->button(1)->click();
+    page->sakCoordinatesCheckBox->click();
+    page->sakCustomPieceCheckBox->setCurrentRow(2);
     options->open();
     options->accept();
     Settings s = settings();
@@ -312,8 +346,51 @@ TEST_F(StartlapTest, ChessPageShowsTheGamesDefaultsAndWritesEveryKey)
 
     TStartlapMain again;
     showAndStart(again);
-    EXPECT_EQ(again.options()->sakBlackGroup->checkedId(), 1);
-    EXPECT_EQ(again.options()->sakCustomPieceCheckBox->currentRow(), 2);
+    EXPECT_EQ(qobject_cast<ChessPage *>(again.options()->gamePage(QStringLiteral("Sakk")))->sakBlackGroup->checkedId(), 1);
+    EXPECT_EQ(qobject_cast<ChessPage *>(again.options()->gamePage(QStringLiteral("Sakk")))->sakCustomPieceCheckBox->currentRow(), 2);
+}
+
+TEST_F(StartlapTest, CheckersPageShowsTheGamesDefaultsAndWritesEveryKey)
+{
+    TStartlapMain w;
+    showAndStart(w);
+    auto *page = qobject_cast<CheckersPage *>(w.options()->gamePage(QStringLiteral("Dáma")));
+    ASSERT_TRUE(page);
+    // What the game shows with no settings: closing the dialog untouched changes nothing there.
+    EXPECT_EQ(page->damModeGroup->checkedId(), 0);
+    EXPECT_TRUE(page->damCoordinatesCheckBox->isChecked());
+    EXPECT_TRUE(page->damMovesCheckBox->isChecked());
+    EXPECT_FALSE(page->damBoardLinesCheckBox->isChecked());
+    EXPECT_EQ(page->damComboBoxPieces->count(), 4);
+    EXPECT_EQ(page->damComboBoxPieces->currentText(), QStringLiteral("Készlet 2"));
+    EXPECT_EQ(page->damBorderFontColor->colour(), QColor(Qt::white));
+
+    page->damModeGroup->button(1)->click();
+    page->damMovesCheckBox->click();
+    page->damComboBoxPieces->setCurrentIndex(3);
+    page->damLightColor->setColour(QColor(0x11, 0x22, 0x33));
+    w.options()->open();
+    w.options()->accept();
+    Settings s = settings();
+    EXPECT_EQ(s.readSection("CheckersOptions"),
+              (QStringList{"GameMode", "Coordinates", "BoardLines", "ViewMoves", "PieceSet", "BorderColor",
+                           "BorderFontColor", "LightColor", "DarkColor", "LinesColor", "SelectedColor"}));
+    EXPECT_EQ(s.readString("CheckersOptions", "GameMode", "?"), "1");
+    EXPECT_EQ(s.readString("CheckersOptions", "ViewMoves", "?"), "0");
+    EXPECT_EQ(s.readString("CheckersOptions", "Coordinates", "?"), "1");
+    EXPECT_EQ(s.readString("CheckersOptions", "PieceSet", "?"), "3");
+    EXPECT_EQ(s.readInteger("CheckersOptions", "LightColor", 0), 0x332211);
+
+    // Read back by the next start; a damaged value shows the default.
+    settings().writeString("CheckersOptions", "PieceSet", "négy");
+    TStartlapMain again;
+    showAndStart(again);
+    auto *next = qobject_cast<CheckersPage *>(again.options()->gamePage(QStringLiteral("Dáma")));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->damModeGroup->checkedId(), 1);
+    EXPECT_FALSE(next->damMovesCheckBox->isChecked());
+    EXPECT_EQ(next->damComboBoxPieces->currentIndex(), 1);
+    EXPECT_EQ(next->damLightColor->colour(), QColor(0x11, 0x22, 0x33));
 }
 
 TEST_F(StartlapTest, PuzzlePagesShowTheGamesDefaultsAndWriteTheirKeys)
@@ -456,7 +533,7 @@ TEST_F(StartlapTest, SudokuPageReadsAndWritesTheGamesKeys)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->sudSkillComboBox->currentIndex(), 0);
     EXPECT_EQ(page->sudComboBoxNumbers->currentIndex(), 4);
-    EXPECT_EQ(page->linesColor(), QColor(255, 0, 0));
+    EXPECT_EQ(page->sudLinesColor->colour(), QColor(255, 0, 0));
     EXPECT_FALSE(page->sudchkCheck->isChecked());
 
     page->sudchkColorir->setChecked(true);

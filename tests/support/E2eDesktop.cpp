@@ -333,6 +333,14 @@ void E2eDesktop::click(const QString &window, int x, int y) const
              QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void E2eDesktop::clickMainMenuButton(const QString &menu, int row, int column) const
+{
+    // The buttons are 287 x 69, in two columns at x 8 and 295, rows 69 pixels apart from y 8.
+    const int x = 8 + column * 287 + 143;
+    const int y = windowSize(menu).height() - 495 + 8 + row * 69 + 34;
+    click(menu, x, y);
+}
+
 QImage E2eDesktop::grab(const QString &window) const
 {
     const QString file = filePath(QStringLiteral("grab.png"));

@@ -74,6 +74,9 @@ public:
     void key(const QString &window, const QString &keys) const;   // "ctrl+n", "alt+x"
     void type(const QString &window, const QString &text) const;  // typed one character at a time
     void click(const QString &window, int x, int y) const;
+    // Clicks the middle of the main menu's game button in this row (0 at the top) and column (0
+    // on the left); the window's height above the 495-pixel client area is the menu bar's.
+    void clickMainMenuButton(const QString &menu, int row, int column) const;
     // The window's picture as the display shows it; a null image when it cannot be taken.
     QImage grab(const QString &window) const;
     QString xdotool(const QStringList &args) const;

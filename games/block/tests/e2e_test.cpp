@@ -35,8 +35,8 @@ TEST(BlockProgram, FromTheMainMenuAPieceDroppedAndBack)
     ASSERT_NE(startlap, 0);
     const QString menu = desk.waitWindow(kMainMenu);
     ASSERT_FALSE(menu.isEmpty());
-    // "Block" is the right button of the first row (295, 8) of the 495-pixel client area.
-    desk.click(menu, 295 + 143, desk.windowSize(menu).height() - 495 + 8 + 34);
+    // "Block" is the right button of the first row.
+    desk.clickMainMenuButton(menu, 0, 1);
     EXPECT_TRUE(desk.waitExit(startlap));
     const QString game = desk.waitWindow(kBlock);
     ASSERT_FALSE(game.isEmpty());

@@ -33,8 +33,8 @@ TEST(BrikettProgram, FromTheMainMenuAGameAndBack)
     ASSERT_NE(startlap, 0);
     const QString menu = desk.waitWindow(kMainMenu);
     ASSERT_FALSE(menu.isEmpty());
-    // "Fallabda" is the right button of the second row (295, 77) of the 495-pixel client area.
-    desk.click(menu, 295 + 143, desk.windowSize(menu).height() - 495 + 77 + 34);
+    // "Fallabda" is the right button of the second row.
+    desk.clickMainMenuButton(menu, 1, 1);
     EXPECT_TRUE(desk.waitExit(startlap));
     const QString game = desk.waitWindow(kBrikett);
     ASSERT_FALSE(game.isEmpty());

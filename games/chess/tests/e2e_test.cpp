@@ -60,8 +60,8 @@ TEST(ChessProgram, FromTheMainMenuTwoMovesAndBack)
     ASSERT_NE(startlap, 0);
     const QString menu = desk.waitWindow(kMainMenu);
     ASSERT_FALSE(menu.isEmpty());
-    // "Sakk" is the left button of the sixth row (8, 353) of the 495-pixel client area.
-    desk.click(menu, 8 + 143, desk.windowSize(menu).height() - 495 + 353 + 34);
+    // "Sakk" is the left button of the sixth row.
+    desk.clickMainMenuButton(menu, 5, 0);
     EXPECT_TRUE(desk.waitExit(startlap));
     const QString game = desk.waitWindow(kChess);
     ASSERT_FALSE(game.isEmpty());

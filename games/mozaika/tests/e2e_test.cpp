@@ -35,8 +35,8 @@ TEST(MozaikaProgram, FromTheMainMenuABuiltInPictureAFewMovesAndBack)
     ASSERT_NE(startlap, 0);
     const QString menu = desk.waitWindow(kMainMenu);
     ASSERT_FALSE(menu.isEmpty());
-    // "Képkirakó" is the left button of the third row (8, 146) of the 495-pixel client area.
-    desk.click(menu, 8 + 143, desk.windowSize(menu).height() - 495 + 146 + 34);
+    // "Képkirakó" is the left button of the third row.
+    desk.clickMainMenuButton(menu, 2, 0);
     EXPECT_TRUE(desk.waitExit(startlap));
     const QString game = desk.waitWindow(kGame);
     ASSERT_FALSE(game.isEmpty());

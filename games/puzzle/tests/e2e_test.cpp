@@ -33,8 +33,8 @@ TEST(PuzzleProgram, FromTheMainMenuAFewMovesAndBack)
     ASSERT_NE(startlap, 0);
     const QString menu = desk.waitWindow(kMainMenu);
     ASSERT_FALSE(menu.isEmpty());
-    // "Puzzle" is the left button of the fifth row (8, 284) of the 495-pixel client area.
-    desk.click(menu, 8 + 143, desk.windowSize(menu).height() - 495 + 284 + 34);
+    // "Puzzle" is the left button of the fifth row.
+    desk.clickMainMenuButton(menu, 4, 0);
     EXPECT_TRUE(desk.waitExit(startlap));
     const QString game = desk.waitWindow(kPuzzle);
     ASSERT_FALSE(game.isEmpty());

@@ -41,8 +41,8 @@ TEST(SnakeProgram, FromTheMainMenuSteeredDownAndBack)
     ASSERT_NE(startlap, 0);
     const QString menu = desk.waitWindow(kMainMenu);
     ASSERT_FALSE(menu.isEmpty());
-    // "Kígyó" is the right button of the third row (295, 146) of the 495-pixel client area.
-    desk.click(menu, 295 + 143, desk.windowSize(menu).height() - 495 + 146 + 34);
+    // "Kígyó" is the right button of the third row.
+    desk.clickMainMenuButton(menu, 2, 1);
     EXPECT_TRUE(desk.waitExit(startlap));
     const QString game = desk.waitWindow(kSnake);
     ASSERT_FALSE(game.isEmpty());

@@ -36,8 +36,8 @@ TEST(SolitaireProgram, FromTheMainMenuAndBack)
     ASSERT_NE(startlap, 0);
     const QString menu = desk.waitWindow(kMainMenu);
     ASSERT_FALSE(menu.isEmpty());
-    // "Pasziánsz" is the right button of the fourth row (295, 215) of the 495-pixel client area.
-    desk.click(menu, 295 + 143, desk.windowSize(menu).height() - 495 + 215 + 34);
+    // "Pasziánsz" is the right button of the fourth row.
+    desk.clickMainMenuButton(menu, 3, 1);
     EXPECT_TRUE(desk.waitExit(startlap));
 
     const QString game = desk.waitWindow(kSolitaire);

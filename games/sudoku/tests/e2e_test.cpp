@@ -31,8 +31,8 @@ TEST(SudokuProgram, FromTheMainMenuAGameAndBack)
     ASSERT_NE(startlap, 0);
     const QString menu = desk.waitWindow(kMainMenu);
     ASSERT_FALSE(menu.isEmpty());
-    // "Sudoku" is the right button of the sixth row (295, 353) of the 495-pixel client area.
-    desk.click(menu, 295 + 143, desk.windowSize(menu).height() - 495 + 353 + 34);
+    // "Sudoku" is the right button of the sixth row.
+    desk.clickMainMenuButton(menu, 5, 1);
     EXPECT_TRUE(desk.waitExit(startlap));
     const QString game = desk.waitWindow(kSudoku);
     ASSERT_FALSE(game.isEmpty());

@@ -1,0 +1,83 @@
+// The real programs on a virtual X display: the main menu's "Dáma" button starts the checkers
+// program, a move is clicked on the board and the computer answers, and leaving brings the main
+// menu back.
+#include "E2eDesktop.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
+const QString kCheckers = QStringLiteral("Korimbo - Dáma");
+constexpr int kClientHeight = 450;
+
+// The middle of a square in the window: the grid at (24, 24) of the client area, 45-pixel cells.
+QPoint squareMiddle(int row, int column, int menuBar)
+{
+    return QPoint(24 + column * 45 + 22, menuBar + 24 + row * 45 + 22);
+}
+
+// A piece shows more than the square's plain colour: count the pixels unlike the corner's.
+int pieceInk(const QImage &shot, QPoint middle)
+{
+    const QColor plain = shot.pixelColor(middle + QPoint(-20, -20));
+    int ink = 0;
+    for (int dy = -12; dy <= 12; ++dy)
+        for (int dx = -12; dx <= 12; ++dx)
+            ink += shot.pixelColor(middle + QPoint(dx, dy)) != plain;
+    return ink;
+}
+
+} // namespace
+
+TEST(CheckersProgram, FromTheMainMenuAMoveAnAnswerAndBack)
+{
+    E2eDesktop desk;
+    if (const QString why = desk.start(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(desk.install({QStringLiteral("startlap"), QStringLiteral("checkers")}));
+    ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n\r\n[CheckersOptions]\r\nGameMode=0\r\n"
+                              "ViewMoves=0\r\n"));
+
+    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
+    ASSERT_NE(startlap, 0);
+    const QString menu = desk.waitWindow(kMainMenu);
+    ASSERT_FALSE(menu.isEmpty());
+    // "Dáma" is the left button of the second row (8, 77) of the 495-pixel client area.
+    desk.click(menu, 8 + 143, desk.windowSize(menu).height() - 495 + 77 + 34);
+    EXPECT_TRUE(desk.waitExit(startlap));
+    const QString game = desk.waitWindow(kCheckers);
+    ASSERT_FALSE(game.isEmpty());
+
+    const QImage before = desk.grab(game);
+    ASSERT_FALSE(before.isNull());
+    const int menuBar = before.height() - kClientHeight;
+    const QPoint from = squareMiddle(5, 0, menuBar), to = squareMiddle(4, 1, menuBar);
+    const QPoint answerFrom = squareMiddle(2, 7, menuBar), answerTo = squareMiddle(3, 6, menuBar);
+    ASSERT_GT(pieceInk(before, from), 50);
+    ASSERT_EQ(pieceInk(before, to), 0);
+
+    desk.click(game, from.x(), from.y());
+    QThread::msleep(200);
+    desk.click(game, to.x(), to.y());
+    QImage after;
+    QElapsedTimer t;
+    t.start();
+    do {
+        QThread::msleep(100);
+        after = desk.grab(game);
+    } while (!after.isNull() && pieceInk(after, answerTo) == 0 && t.elapsed() < 5000);
+    EXPECT_EQ(pieceInk(after, from), 0) << "the red man left 6,1";
+    EXPECT_GT(pieceInk(after, to), 50);
+    EXPECT_EQ(pieceInk(after, answerFrom), 0) << "the computer moved 3,8";
+    EXPECT_GT(pieceInk(after, answerTo), 50);
+
+    desk.key(game, QStringLiteral("alt+x"));
+    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("checkers")));
+    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
+    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+}
