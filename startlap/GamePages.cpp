@@ -1,6 +1,7 @@
 #include "OptionsPage.h"
 
 #include "BlockPage.h"
+#include "BrikettPage.h"
 #include "CheckersPage.h"
 #include "ChessPage.h"
 #include "GomokuPage.h"
@@ -22,6 +23,8 @@ OptionsPage *makeGamePage(const QString &title, QWidget *parent)
         return new BlockPage(parent);
     if (title == QStringLiteral("Dáma"))
         return new CheckersPage(parent);
+    if (title == QStringLiteral("Fallabda"))
+        return new BrikettPage(parent);
     if (title == QStringLiteral("Képkirakó"))
         return new MozaikaPage(parent);
     if (title == QStringLiteral("Kígyó"))

@@ -1,5 +1,7 @@
 // brikettbench level N   the bricks of the level reached by N level switches from the start
 // brikettbench ticks N   the time of N game ticks on level 11 with a paddle that follows the ball
+//                        and fires its guns; each tick also runs what the other timers of the
+//                        window run as often: the moving bricks, the falling extras, the bullets
 #include "BrikettEngine.h"
 
 #include <algorithm>
@@ -65,17 +67,26 @@ int ticks(long n)
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(n));
     for (long i = 0; i < n; ++i) {
-        if (!game.GameRunning) {
+        if (!game.GameRunning)
             game.newGame();
+        // Cleared by the ball or the bullets, or left by an extra: level 11 again.
+        if (game.levelNo() != 11) {
             game.setLevelNo(10);
             game.LevelChange();
         }
         const auto start = std::chrono::steady_clock::now();
-        // The player: the paddle's middle under the ball's centre, a resting ball launched.
+        // The player: the paddle's middle under the ball's centre, a resting ball launched, and
+        // the guns always on and fired every fifth tick, so bullets are always in flight.
         game.mouseMoved(game.ballCentre() - game.Bottom.width / 2);
         game.launch();
+        if (!game.ShootMode)
+            game.applyExtra(Extra::Loves);
+        if (i % 5 == 0)
+            game.fire();
         game.tick();
         game.movingStep();
+        game.extraStep();
+        game.shootStep();
         const auto stop = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
     }

@@ -29,6 +29,17 @@ TPause::TPause(const QString &gameCaption, QWidget *parent) : QDialog(parent)
     layout->addWidget(m_resume);
 }
 
+void TPause::setFixedClientSize(const QSize &size)
+{
+    m_clientSize = size;
+    m_sized = false;
+}
+
+void TPause::setCloseBoxOnly()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
 void TPause::addTimer(QTimer *timer, Resume resume)
 {
     m_timers.append({timer, resume});
@@ -59,7 +70,10 @@ void TPause::setVisible(bool visible)
     // shown.
     if (visible && !m_sized) {
         m_sized = true;
-        setFixedSize(qMax(321, sizeHint().width()), sizeHint().height());
+        if (m_clientSize.isValid())
+            setFixedSize(m_clientSize);
+        else
+            setFixedSize(qMax(321, sizeHint().width()), sizeHint().height());
     }
     QDialog::setVisible(visible);
     if (!visible && m_paused)

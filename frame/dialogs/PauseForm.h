@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QTimer>
 
 class QPushButton;
@@ -24,6 +25,10 @@ public:
     void addTimer(QTimer *timer, Resume resume);
     // Replaces the timers, each of the kind "IfRunning".
     void setTimers(const QList<QTimer *> &timers);
+    // A game whose dialog has a size of its own and no minimise box (the dialog then stays on
+    // screen for as long as the game is paused).
+    void setFixedClientSize(const QSize &size);
+    void setCloseBoxOnly();
     QPushButton *resumeButton() const { return m_resume; }
     bool paused() const { return m_paused; }
 
@@ -51,4 +56,5 @@ private:
     QPushButton *m_resume;
     bool m_paused = false;
     bool m_sized = false;
+    QSize m_clientSize; // empty: measured from the contents
 };

@@ -1,6 +1,8 @@
 #include "BrikettMainForm.h"
 
 #include "BrikettField.h"
+#include "BrikettOptionsForm.h"
+#include "BrikettSettings.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -16,17 +18,21 @@ GameWindowConfig windowConfig()
     GameWindowConfig c;
     c.caption = QStringLiteral("Fallabda");
     c.clientSize = QSize(kFieldWidth, kFieldHeight);
+    c.gameMenu = Menus::kGamePlain;
     c.leaveItem = Menus::kMainMenu;
     c.pause = true;
-    c.optionsMenu.reset();
+    c.optionsMenu = Menus::kOptionsPlain;
+    c.recordMenu = Menus::kRecordPlain;
+    c.aboutMenu = Menus::kAboutPlain;
+    c.record = BrikettSettings::recordConfig();
     return c;
 }
 
-QTimer *tickTimer(QObject *parent)
+QTimer *gameTimer(QObject *parent, int interval = kTickMs)
 {
     auto *timer = new QTimer(parent);
     timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(kTickMs);
+    timer->setInterval(interval);
     return timer;
 }
 } // namespace
@@ -43,19 +49,33 @@ TBrikettMain::TBrikettMain(QWidget *parent)
     EndGameItem->setEnabled(false);
     connect(EndGameItem, &QAction::triggered, this, &TBrikettMain::EndGameClick);
 
-    GameTimer = tickTimer(this);
+    Options = new TOptions(this);
+    ShowRecord = recordDialog();
+
+    // The Pause dialog holds the ball, the moving bricks, the falling extras and the shield
+    // countdown; the bullets and the steering go on under it.
+    pauseDialog()->setFixedClientSize(QSize(374, 112));
+    pauseDialog()->setCloseBoxOnly();
+    GameTimer = gameTimer(this);
     connect(GameTimer, &QTimer::timeout, this, &TBrikettMain::GameTimerTimer);
     registerTimer(GameTimer, TPause::Resume::Always);
-    FalTimer = tickTimer(this);
+    ExtraTimer = gameTimer(this);
+    connect(ExtraTimer, &QTimer::timeout, this, &TBrikettMain::ExtraTimerTimer);
+    registerTimer(ExtraTimer, TPause::Resume::IfRunning);
+    PajzsTimer = gameTimer(this, kShieldTickMs);
+    connect(PajzsTimer, &QTimer::timeout, this, &TBrikettMain::PajzsTimerTimer);
+    registerTimer(PajzsTimer, TPause::Resume::IfRunning);
+    FalTimer = gameTimer(this);
     connect(FalTimer, &QTimer::timeout, this, &TBrikettMain::FalTimerTimer);
     registerTimer(FalTimer, TPause::Resume::Always);
-    // The steering timers keep running under the Pause dialog.
-    KeyBoardTimer = tickTimer(this);
+    KeyBoardTimer = gameTimer(this);
     connect(KeyBoardTimer, &QTimer::timeout, this, &TBrikettMain::KeyBoardTimerTimer);
-    StartlapTimer = tickTimer(this);
+    StartlapTimer = gameTimer(this);
     connect(StartlapTimer, &QTimer::timeout, this, &TBrikettMain::StartlapTimerTimer);
-    // These three have nothing to do before the first game, so they start with it (and keep
-    // running from then on) rather than waking the idle window every tick from its first show.
+    ShootTimer = gameTimer(this);
+    connect(ShootTimer, &QTimer::timeout, this, &TBrikettMain::ShootTimerTimer);
+    // The timers that always run have nothing to do before the first game, so they start with it
+    // (and keep running from then on) rather than waking the idle window from its first show.
 }
 
 TBrikettMain::~TBrikettMain() = default;
@@ -68,15 +88,49 @@ template <typename Step> void TBrikettMain::run(Step step)
         GameTimer->start();
     else if (!m_game.GameTimerEnabled && GameTimer->isActive())
         GameTimer->stop();
+    // The first extra released starts the fall for the rest of the program run.
+    if (m_game.ExtraTimerEnabled && !ExtraTimer->isActive() && !pauseDialog()->paused())
+        ExtraTimer->start();
     setGameOn(m_game.PauseEnabled);
     EndGameItem->setEnabled(m_game.GameRunning);
     Field->update();
 }
 
+void TBrikettMain::readOptions(const Settings &settings)
+{
+    using namespace BrikettSettings;
+    const int controls = validControls(settings.readInteger(kOptionsSection, kControls, kDefaultControls));
+    Options->setControls(controls);
+    Options->setCursorVisible(settings.readBool(kOptionsSection, kCursor, kDefaultCursor));
+    m_controls = controls == 1 ? Controls::Keyboard : Controls::Mouse;
+}
+
+void TBrikettMain::writeOptions(Settings &settings)
+{
+    using namespace BrikettSettings;
+    settings.writeInteger(kOptionsSection, kControls, Options->controls());
+    settings.writeBool(kOptionsSection, kCursor, Options->cursorVisible());
+}
+
+void TBrikettMain::showOptions()
+{
+    Options->exec();
+    m_controls = Options->controls() == 1 ? Controls::Keyboard : Controls::Mouse;
+    if (m_controls != Controls::Mouse)
+        releaseCursor();
+    applyCursorOption();
+}
+
+void TBrikettMain::applyCursorOption()
+{
+    Field->setCursorHidden(m_game.GameRunning && m_controls == Controls::Mouse && !Options->cursorVisible());
+}
+
 void TBrikettMain::newGame()
 {
     run([this] { m_game.newGame(); });
-    for (QTimer *timer : {FalTimer, KeyBoardTimer, StartlapTimer}) {
+    applyCursorOption();
+    for (QTimer *timer : {FalTimer, KeyBoardTimer, StartlapTimer, ShootTimer, PajzsTimer}) {
         if (!timer->isActive())
             timer->start();
     }
@@ -84,14 +138,24 @@ void TBrikettMain::newGame()
 
 void TBrikettMain::aboutToClose()
 {
-    GameTimer->stop();
+    releaseCursor();
+    for (QTimer *timer : {KeyBoardTimer, StartlapTimer, ShootTimer})
+        timer->stop();
+}
+
+void TBrikettMain::pauseChanged(bool paused)
+{
+    if (paused)
+        releaseCursor();
 }
 
 void TBrikettMain::gameEnded()
 {
-    // The record and its dialogs arrive with the rest of the window; until then the game just
-    // returns to the idle field.
+    releaseCursor();
+    applyCursorOption();
     Field->update();
+    // Both texts have twelve digits: the plain text order is the number order.
+    offerNewRecord(QString::fromStdString(m_game.ScoreLabel));
 }
 
 void TBrikettMain::GameTimerTimer()
@@ -110,6 +174,27 @@ void TBrikettMain::FalTimerTimer()
     Field->update();
 }
 
+void TBrikettMain::ExtraTimerTimer()
+{
+    run([this] { m_game.extraStep(); });
+}
+
+void TBrikettMain::ShootTimerTimer()
+{
+    if (!m_game.GameRunning)
+        return;
+    m_game.shootStep();
+    Field->update();
+}
+
+void TBrikettMain::PajzsTimerTimer()
+{
+    if (!m_game.BottomShieldShown)
+        return;
+    m_game.shieldStep();
+    Field->update();
+}
+
 void TBrikettMain::KeyBoardTimerTimer()
 {
     if (m_controls != Controls::Keyboard || !m_game.GameRunning)
@@ -118,9 +203,11 @@ void TBrikettMain::KeyBoardTimerTimer()
     Field->update();
 }
 
-// Over the menu bar the window sees no mouse moves, so the cursor is polled there.
+// Over the menu bar the window sees no mouse moves, so the cursor is polled there; the same poll
+// keeps a confined cursor inside the window.
 void TBrikettMain::StartlapTimerTimer()
 {
+    keepCursorInside();
     if (m_controls != Controls::Mouse || !m_game.GameRunning || !isActiveWindow())
         return;
     const QMenuBar *bar = menuBar();
@@ -129,25 +216,59 @@ void TBrikettMain::StartlapTimerTimer()
         return;
     const int x = client()->mapFromGlobal(QCursor::pos()).x();
     if (x != m_game.Bottom.x)
-        FieldMouseMove(x);
+        steer(x, true);
 }
 
-void TBrikettMain::FieldMouseMove(int x)
+void TBrikettMain::confineCursor(bool overChrome)
 {
-    if (m_controls != Controls::Mouse || !m_game.GameRunning)
+    if (!m_game.GameRunning) {
+        releaseCursor();
+        return;
+    }
+    const QRect outer = frameGeometry();
+    m_clip = overChrome ? outer.adjusted(5, 0, -5, -5) : outer.adjusted(4, 4, -4, -4);
+}
+
+void TBrikettMain::keepCursorInside()
+{
+    if (!m_clip || !isActiveWindow() || pauseDialog()->paused())
+        return;
+    const QPoint pos = QCursor::pos();
+    const QPoint inside(qBound(m_clip->left(), pos.x(), m_clip->right()),
+                        qBound(m_clip->top(), pos.y(), m_clip->bottom()));
+    if (inside != pos)
+        QCursor::setPos(inside);
+}
+
+void TBrikettMain::steer(int x, bool overChrome)
+{
+    if (m_controls != Controls::Mouse)
+        return;
+    confineCursor(overChrome);
+    if (!m_game.GameRunning)
         return;
     m_game.mouseMoved(x);
     Field->update();
 }
 
+void TBrikettMain::FieldMouseMove(int x)
+{
+    steer(x, false);
+}
+
 void TBrikettMain::FieldClick()
 {
-    if (m_controls == Controls::Mouse)
-        run([this] { m_game.launch(); });
+    run([this] {
+        m_game.fire();
+        if (m_controls == Controls::Mouse)
+            m_game.launch();
+    });
 }
 
 void TBrikettMain::EndGameClick()
 {
+    if (!m_game.GameRunning)
+        return;
     run([this] { m_game.GameOver(); });
     gameEnded();
 }
@@ -171,10 +292,16 @@ void TBrikettMain::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_controls == Controls::Keyboard)
-            run([this] { m_game.launch(); });
-        else if (m_game.BallMoving)
-            run([this] { m_game.PauseEnabled = true; });
+        // Space and Enter shoot in either mode, launch in keyboard mode, and make the game
+        // pausable in either.
+        run([this] {
+            if (!m_game.GameRunning)
+                return;
+            m_game.fire();
+            if (m_controls == Controls::Keyboard)
+                m_game.launch();
+            m_game.PauseEnabled = true;
+        });
         break;
     case Qt::Key_Right:
     case Qt::Key_Left:

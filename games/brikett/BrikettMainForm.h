@@ -2,13 +2,18 @@
 #include "BrikettEngine.h"
 #include "GameWindow.h"
 
+#include <QRect>
+#include <optional>
+
 class QAction;
 class QTimer;
 class TBrikettField;
+class TOptions;
+class TShowRecord;
 
 // The brick-breaker window "Korimbo - Fallabda": the playfield driven by the game tick, the
-// moving bricks and the steering, all on a fixed 16 ms tick. Menus and Pause come from the
-// game-window base.
+// moving bricks, the falling extras, the bullets, the shield countdown and the steering. Menus,
+// Pause, the record, the first-show and the close steps come from the game-window base.
 class TBrikettMain : public TGameWindow
 {
     Q_OBJECT
@@ -22,16 +27,27 @@ public:
     TBrikettField *field() const { return Field; }
     Controls controls() const { return m_controls; }
     void setControls(Controls controls) { m_controls = controls; }
+    // The screen rectangle the cursor is kept in while a game runs in mouse mode.
+    std::optional<QRect> cursorClip() const { return m_clip; }
 
     QTimer *GameTimer;
     QTimer *FalTimer;
     QTimer *KeyBoardTimer;
     QTimer *StartlapTimer;
+    QTimer *ExtraTimer;
+    QTimer *ShootTimer;
+    QTimer *PajzsTimer;
     QAction *EndGameItem;
+    TOptions *Options;
+    TShowRecord *ShowRecord;
 
 protected:
     void newGame() override;
+    void readOptions(const Settings &settings) override;
+    void writeOptions(Settings &settings) override;
+    void showOptions() override;
     void aboutToClose() override;
+    void pauseChanged(bool paused) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 
@@ -40,17 +56,29 @@ private slots:
     void FalTimerTimer();
     void KeyBoardTimerTimer();
     void StartlapTimerTimer();
+    void ExtraTimerTimer();
+    void ShootTimerTimer();
+    void PajzsTimerTimer();
     void FieldMouseMove(int x);
     void FieldClick();
     void EndGameClick();
 
 private:
     // Runs a step of the rules with the engine's timer flag mirroring GameTimer, then applies
-    // what the step decided to the timer, the menu and the picture.
+    // what the step decided to the timers, the menu and the picture.
     template <typename Step> void run(Step step);
     void gameEnded();
+    // The cursor: hidden over the field during a game in mouse mode unless the options keep it.
+    void applyCursorOption();
+    // Mouse steering with the cursor's client x; `overChrome` when the cursor is over the menu
+    // bar rather than the field.
+    void steer(int x, bool overChrome);
+    void confineCursor(bool overChrome);
+    void releaseCursor() { m_clip.reset(); }
+    void keepCursorInside();
 
     brikett::BrikettGame m_game;
     TBrikettField *Field;
     Controls m_controls = Controls::Mouse;
+    std::optional<QRect> m_clip;
 };

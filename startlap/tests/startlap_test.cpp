@@ -6,6 +6,7 @@
 #include "PuzzlePage.h"
 #include "StartlapMainForm.h"
 #include "BlockPage.h"
+#include "BrikettPage.h"
 #include "ChessPage.h"
 #include "SolitairePage.h"
 #include "CheckersPage.h"
@@ -545,6 +546,44 @@ TEST_F(StartlapTest, BlockPageShowsAndWritesThePreviewAndTheKeys)
     auto *page = qobject_cast<BlockPage *>(again.options()->gamePage(QStringLiteral("Block")));
     EXPECT_TRUE(page->bloCheckBoxNextPiece->isChecked());
     EXPECT_EQ(page->bloControlsComboBox->currentIndex(), 1);
+}
+
+TEST_F(StartlapTest, BrikettPageShowsAndWritesTheControlsAndTheCursor)
+{
+    // Missing and damaged values show "Egér" and a clear box; after loading the box is enabled
+    // whatever the stored choice.
+    for (const QByteArray &value : {QByteArray(), QByteArray("5"), QByteArray("egér"), QByteArray("1")}) {
+        if (!value.isEmpty())
+            settings().writeRaw("BrikettOptions", "Controls", value);
+        TStartlapMain w;
+        showAndStart(w);
+        auto *page = qobject_cast<BrikettPage *>(w.options()->gamePage(QStringLiteral("Fallabda")));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->falControlsComboBox->currentIndex(), value == "1" ? 1 : 0) << value.toStdString();
+        EXPECT_EQ(page->falControlsComboBox->itemText(1), QStringLiteral("Billentyűzet"));
+        EXPECT_FALSE(page->falCheckBoxCursor->isChecked());
+        EXPECT_TRUE(page->falCheckBoxCursor->isEnabled()) << value.toStdString();
+    }
+    {
+        TStartlapMain w;
+        showAndStart(w);
+        auto *page = qobject_cast<BrikettPage *>(w.options()->gamePage(QStringLiteral("Fallabda")));
+        // The player's choice switches the box.
+        page->falControlsComboBox->activated(1);
+        EXPECT_FALSE(page->falCheckBoxCursor->isEnabled());
+        page->falControlsComboBox->setCurrentIndex(0);
+        page->falControlsComboBox->activated(0);
+        EXPECT_TRUE(page->falCheckBoxCursor->isEnabled());
+        page->falCheckBoxCursor->click();
+        w.options()->open();
+        w.options()->accept();
+    }
+    EXPECT_EQ(settings().readString("BrikettOptions", "Controls", "?"), "0");
+    EXPECT_EQ(settings().readString("BrikettOptions", "Cursor", "?"), "1");
+    TStartlapMain again;
+    showAndStart(again);
+    auto *page = qobject_cast<BrikettPage *>(again.options()->gamePage(QStringLiteral("Fallabda")));
+    EXPECT_TRUE(page->falCheckBoxCursor->isChecked());
 }
 
 TEST_F(StartlapTest, SudokuPageReadsAndWritesTheGamesKeys)

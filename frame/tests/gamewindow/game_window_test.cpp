@@ -190,6 +190,28 @@ TEST_F(GameWindowBase, PauseHoldsOnlyTheRegisteredTimers)
     EXPECT_EQ(win->pauses.size(), 2);
 }
 
+// A game may give its Pause dialog a size of its own and only a close box; Esc still closes it.
+TEST_F(GameWindowBase, PauseDialogWithItsOwnSizeAndOnlyACloseBox)
+{
+    open();
+    win->pauseDialog()->setFixedClientSize(QSize(374, 112));
+    win->pauseDialog()->setCloseBoxOnly();
+    win->newGameItem()->trigger();
+    bool checked = false;
+    ModalDriver player;
+    player.when<TPause>([&](TPause *dialog) {
+        EXPECT_EQ(dialog->size(), QSize(374, 112));
+        EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(win->tick.isActive());
+        checked = true;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    win->pauseItem()->trigger();
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(win->tick.isActive());
+}
+
 // However often and however the window is told to close, the close steps run once: the hook,
 // the timers stopped, the options and the record stored, the main menu started with "novercheck".
 TEST_F(GameWindowBase, CloseSequenceRunsOnce)

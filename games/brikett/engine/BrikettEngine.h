@@ -32,6 +32,16 @@ constexpr int kStartLives = 3;
 
 // The fixed tick of the game, the moving bricks and the keyboard steering, in milliseconds.
 constexpr int kTickMs = 16;
+// The shield countdown ticks in tenths of a second.
+constexpr int kShieldTickMs = 100;
+
+constexpr int kExtraSize = 25;
+constexpr int kShieldWidth = 841;
+constexpr int kShotCount = 30;
+constexpr int kBulletWidth = 8;
+constexpr int kBulletHeight = 24;
+constexpr int kMaxLives = 5;
+constexpr int kShieldStartTenths = 300; // 30.0 seconds
 
 using Rgb = std::uint32_t;
 constexpr Rgb kRed = 0xFF0000;
@@ -41,6 +51,7 @@ constexpr Rgb kNavy = 0x000080;
 constexpr Rgb kAqua = 0x00FFFF;
 constexpr Rgb kBlack = 0x000000;
 constexpr Rgb kSilver = 0xC0C0C0;
+constexpr Rgb kOrange = 0xFF8000;
 
 struct Rect
 {
@@ -83,6 +94,58 @@ struct Paddle
 };
 
 enum class KeyDirection { None, Left, Right }; // "semmi", "balra", "jobbra"
+
+// The fourteen kinds of extra a carrier brick drops, numbered as they are drawn (1 .. 14).
+enum class Extra {
+    Elet = 1,      // extra ball
+    TuzLabda,      // fireball
+    UtoNagyobb,    // bigger paddle
+    UtoKisebb,     // smaller paddle
+    GyorsabbLabda, // faster ball
+    LassabbLabda,  // slower ball
+    Dinamit,       // dynamite: red bricks become ordinary
+    Palyavaltas,   // next level
+    Pajzs,         // shield
+    Pont,          // extra points
+    Halal,         // lose a ball
+    Magnes,        // magnet
+    Loves,         // guns
+    Random,        // one of the fourteen, drawn when caught
+};
+constexpr int kExtraKinds = 14;
+
+// The extra-points kind adds one of these.
+constexpr std::array<int, 8> kExtraPoints{250, 500, 750, 1000, 1250, 1500, 1750, 2000};
+
+struct FallingExtra
+{
+    bool visible = false;
+    Rect rect{0, 0, kExtraSize, kExtraSize};
+    Extra kind = Extra::Elet;
+};
+
+// The four bullet groups: the left and right gun of the bottom paddle fire up, those of the top
+// paddle fire down.
+enum BulletGroup { AlulBal, AlulJobb, FelulBal, FelulJobb };
+constexpr int kBulletGroups = 4;
+
+struct Bullet
+{
+    bool visible = false;
+    Rect rect{0, 0, kBulletWidth, kBulletHeight};
+};
+
+// The pictures a paddle shows: the plain one or the one with guns, of its width class.
+enum class PaddlePicture {
+    KisUto,
+    SimaUto,
+    NagyUto,
+    NagyonNagyUto,
+    KisUtoShoot,
+    SimaUtoShoot,
+    NagyUtoShoot,
+    NagyonNagyUtoShoot,
+};
 
 // What a game tick did, for the window to follow up (repaint, the new-record dialog).
 struct TickResult
@@ -129,6 +192,26 @@ public:
     // A click or Space/Enter: launches a resting ball. True when it did.
     bool launch();
 
+    // --- extras, shield and guns -------------------------------------------------------------
+    // The carrier at position k (0-based) of the carrier list drops its extra.
+    void releaseExtra(int k);
+    // One step of the falling extras: each falls 2 pixels; the bottom paddle catches it.
+    void extraStep();
+    // What catching an extra of this kind does, after the 150 points of the catch.
+    void applyExtra(Extra kind);
+    // One tenth of a second of the shield countdown.
+    void shieldStep();
+    // A click or Space/Enter while the guns are on: one shot. True when it fired.
+    bool fire();
+    // One step of the bullets: they fly while the guns are on and break what they touch.
+    void shootStep();
+
+    PaddlePicture paddlePicture() const { return paddlePicture(Bottom.width, ShootMode); }
+    static PaddlePicture paddlePicture(int width, bool shoot);
+    // The countdown label: "29,9" down to "0,1".
+    std::string shieldText() const;
+    double shieldTime() const { return ShieldTenths / 10.0; }
+
     // Mouse steering: the paddles' left edge follows the cursor's client x.
     void mouseMoved(int x);
     // Keyboard steering.
@@ -160,8 +243,22 @@ public:
     Paddle Top;
     std::string ScoreLabel = "000000000000";
 
+    // Extras, shield and guns.
+    std::array<FallingExtra, kCarrierCount> Extras{};
+    bool ExtraTimerEnabled = false; // from the first release on
+    // The shield time in tenths of a second: counting in whole tenths keeps the label exact and
+    // ends the shield on the 300th step, which repeated subtraction of 0.1 would not.
+    int ShieldTenths = kShieldStartTenths;
+    bool ShieldLabelShown = false; // the countdown label and the shield icon
+    int ShieldLabelMaxWidth = 26;  // pixels: two digits before the comma, 19 for one
+    bool ShootMode = false;
+    int ShotSlot = 0;
+    std::array<std::array<Bullet, kShotCount>, kBulletGroups> Bullets{};
+
     // Extra k (0-based position in the carrier list) released by a touched carrier brick.
     std::function<void(int)> OnExtraReleased;
+    // Draws a number below n for the extras; the game's own generator when unset (tests script it).
+    std::function<int(int)> Draw;
 
     KeyDirection keyDirection() const { return m_keyDirection; }
     int ballCentre() const { return Ball.x + kBallSize / 2; }
@@ -180,6 +277,12 @@ private:
     void restBallOnPaddle();
     void placeRestingBall();
     void resetPaddles();
+    int draw(int n);
+    void shootingOff();
+    void hideExtras();
+    void hideBullets();
+    void hideShields();
+    void setPaddleWidth(int width);
 
     std::array<Brick, kSlots> m_bricks{};
     std::array<Strips, kSlots> m_strips{};

@@ -59,6 +59,15 @@ TEST(BrikettProgram, FromTheMainMenuAGameAndBack)
     QThread::msleep(200);
     desk.click(game, 300, menuBar + 400);
     QThread::msleep(500);
+    // Steer a little while the ball flies, and keep a picture of the real window mid-game.
+    for (int x : {260, 340, 300}) {
+        desk.xdotool({"mousemove", "--window", game, QString::number(x), QString::number(menuBar + 400)});
+        QThread::msleep(150);
+    }
+    const QImage mid = desk.grab(game);
+    EXPECT_TRUE(bricksShown(mid, menuBar));
+    if (const QString shots = QString::fromLocal8Bit(qgetenv("KORIMBO_SCREENSHOTS")); !shots.isEmpty())
+        mid.save(shots + QStringLiteral("/brikett-e2e-midgame.png"));
 
     desk.key(game, QStringLiteral("alt+x"));
     EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("brikett")));

@@ -626,3 +626,413 @@ TEST(BrikettBall, LevelSwitchAndLostBallResetWhatTheyShould)
     EXPECT_EQ(game.levelNo(), 2);
     EXPECT_EQ(game.Score, 1234);
 }
+
+// --- extras, shield and guns ------------------------------------------------------------------
+
+namespace {
+
+// Scripted draws for the extras: each call takes the next value.
+struct Script
+{
+    std::vector<int> values;
+    std::size_t next = 0;
+    int operator()(int n)
+    {
+        EXPECT_LT(next, values.size()) << "more draws than scripted";
+        const int v = next < values.size() ? values[next++] : 0;
+        EXPECT_LT(v, n);
+        return v;
+    }
+};
+
+// An extra of this kind falling onto the middle of the bottom paddle; one step catches it.
+void dropOnPaddle(BrikettGame &game, Extra kind, int k = 0)
+{
+    FallingExtra &e = game.Extras[static_cast<std::size_t>(k)];
+    e.kind = kind;
+    e.visible = true;
+    e.rect = {game.Bottom.x + 20, kBottomPaddleY - kExtraSize - 1, kExtraSize, kExtraSize};
+}
+
+int visibleBullets(const BrikettGame &game)
+{
+    int n = 0;
+    for (const auto &group : game.Bullets)
+        for (const Bullet &b : group)
+            n += b.visible ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST(BrikettExtras, EveryEffectWhenCaught)
+{
+    struct Case
+    {
+        const char *name;
+        Extra kind;
+        std::function<void(BrikettGame &)> before;
+        std::function<void(const BrikettGame &)> check;
+        std::vector<int> draws{};
+        int extraPoints = 0;
+    };
+    const auto nothing = [](BrikettGame &) {};
+    const std::vector<Case> cases = {
+        {"extra ball", Extra::Elet, nothing, [](const BrikettGame &g) { EXPECT_EQ(g.Lives, 4); }},
+        {"extra ball at five", Extra::Elet, [](BrikettGame &g) { g.Lives = 5; },
+         [](const BrikettGame &g) { EXPECT_EQ(g.Lives, 5); }},
+        {"fireball", Extra::TuzLabda, nothing, [](const BrikettGame &g) { EXPECT_TRUE(g.Fireball); }},
+        {"bigger paddle", Extra::UtoNagyobb, nothing, [](const BrikettGame &g) {
+             EXPECT_EQ(g.Bottom.width, 105);
+             EXPECT_EQ(g.Top.width, 105);
+             EXPECT_EQ(g.paddlePicture(), PaddlePicture::NagyUto);
+         }},
+        {"smaller paddle", Extra::UtoKisebb, nothing, [](const BrikettGame &g) {
+             EXPECT_EQ(g.Bottom.width, 57);
+             EXPECT_EQ(g.Top.width, 57);
+         }},
+        {"faster ball", Extra::GyorsabbLabda, nothing, [](const BrikettGame &g) { EXPECT_EQ(g.BallDY, 11); }},
+        {"slower ball", Extra::LassabbLabda, nothing, [](const BrikettGame &g) { EXPECT_EQ(g.BallDY, 4); }},
+        {"dynamite", Extra::Dinamit, [](BrikettGame &g) { g.brick(2) = {true, {300, 200, 57, 24}, kBlack, kRed}; },
+         [](const BrikettGame &g) {
+             EXPECT_EQ(g.brick(2).begin, kBlack);
+             EXPECT_EQ(g.brick(2).end, kOrange);
+             EXPECT_EQ(kindOf(g.brick(2).end), Kind::Ordinary);
+         }},
+        {"next level", Extra::Palyavaltas, nothing, [](const BrikettGame &g) {
+             EXPECT_EQ(g.levelNo(), 2);
+             EXPECT_EQ(g.visibleBricks(), atLevel(2).visibleBricks());
+         }},
+        {"shield", Extra::Pajzs, nothing, [](const BrikettGame &g) {
+             EXPECT_TRUE(g.BottomShieldShown);
+             EXPECT_FALSE(g.TopShieldShown); // no top paddle on level 1
+             EXPECT_TRUE(g.ShieldLabelShown);
+             EXPECT_EQ(g.shieldText(), "30,0");
+             EXPECT_EQ(g.ShieldLabelMaxWidth, 26);
+         }},
+        {"shield with the top paddle", Extra::Pajzs, [](BrikettGame &g) { g.Top.visible = true; },
+         [](const BrikettGame &g) { EXPECT_TRUE(g.TopShieldShown); }},
+        {"extra points", Extra::Pont, nothing, [](const BrikettGame &) {}, {3}, 1000},
+        {"lose a ball", Extra::Halal, nothing, [](const BrikettGame &g) {
+             EXPECT_EQ(g.Lives, 2);
+             EXPECT_FALSE(g.BallMoving);
+             EXPECT_FALSE(g.GameTimerEnabled);
+             EXPECT_FALSE(g.PauseEnabled);
+             EXPECT_TRUE(g.GameRunning);
+         }},
+        {"magnet", Extra::Magnes, nothing, [](const BrikettGame &g) { EXPECT_TRUE(g.Magnet); }},
+        {"guns", Extra::Loves, nothing, [](const BrikettGame &g) {
+             EXPECT_TRUE(g.ShootMode);
+             EXPECT_EQ(g.paddlePicture(), PaddlePicture::SimaUtoShoot);
+         }},
+        {"random as the fireball", Extra::Random, nothing, [](const BrikettGame &g) { EXPECT_TRUE(g.Fireball); },
+         {1}},
+        {"random as extra points", Extra::Random, nothing, [](const BrikettGame &) {}, {9, 7}, 2000},
+        {"random as random", Extra::Random, nothing, [](const BrikettGame &g) {
+             EXPECT_EQ(g.Lives, 3);
+             EXPECT_EQ(g.Bottom.width, 81);
+             EXPECT_EQ(g.BallDY, 7);
+             EXPECT_FALSE(g.Fireball || g.Magnet || g.ShootMode || g.BottomShieldShown);
+         }, {13}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        BrikettGame game = emptyField();
+        Script script{c.draws};
+        game.Draw = std::ref(script);
+        game.mouseMoved(300);
+        game.launch();
+        game.Ball = {400, 300, 20, 20};
+        game.Score = 1000;
+        game.ScoreLabel = BrikettGame::formatScore(1000);
+        c.before(game);
+        dropOnPaddle(game, c.kind, 4);
+        game.extraStep();
+        EXPECT_FALSE(game.Extras[4].visible);
+        EXPECT_EQ(game.Score, 1000 + 150 + c.extraPoints);
+        // The catch shows its 150 at once; the extra points wait for the next game tick.
+        if (c.kind != Extra::Palyavaltas) {
+            EXPECT_EQ(game.ScoreLabel, "000000001150");
+        }
+        EXPECT_EQ(script.next, c.draws.size());
+        c.check(game);
+    }
+}
+
+TEST(BrikettExtras, SpeedAndPaddleWidthSteps)
+{
+    struct Step
+    {
+        Extra kind;
+        int before;
+        int after;
+    } speeds[] = {
+        {Extra::GyorsabbLabda, 4, 7},   {Extra::GyorsabbLabda, 7, 11},  {Extra::GyorsabbLabda, 11, 11},
+        {Extra::GyorsabbLabda, -4, -7}, {Extra::GyorsabbLabda, -7, -11}, {Extra::GyorsabbLabda, -11, -11},
+        {Extra::LassabbLabda, 11, 7},   {Extra::LassabbLabda, 7, 4},    {Extra::LassabbLabda, 4, 4},
+        {Extra::LassabbLabda, -11, -7}, {Extra::LassabbLabda, -7, -4},  {Extra::LassabbLabda, -4, -4},
+    };
+    for (const Step &s : speeds) {
+        BrikettGame game = emptyField();
+        game.BallDY = s.before;
+        game.applyExtra(s.kind);
+        EXPECT_EQ(game.BallDY, s.after) << static_cast<int>(s.kind) << " from " << s.before;
+    }
+
+    struct Width
+    {
+        Extra kind;
+        int before;
+        bool shooting;
+        int after;
+        PaddlePicture picture;
+    } widths[] = {
+        {Extra::UtoKisebb, 81, false, 57, PaddlePicture::KisUto},
+        {Extra::UtoKisebb, 81, true, 57, PaddlePicture::KisUtoShoot},
+        {Extra::UtoKisebb, 57, true, 57, PaddlePicture::KisUtoShoot},
+        {Extra::UtoKisebb, 105, false, 81, PaddlePicture::SimaUto},
+        {Extra::UtoKisebb, 129, true, 105, PaddlePicture::NagyUtoShoot},
+        {Extra::UtoNagyobb, 57, false, 81, PaddlePicture::SimaUto},
+        {Extra::UtoNagyobb, 81, true, 105, PaddlePicture::NagyUtoShoot},
+        {Extra::UtoNagyobb, 105, true, 129, PaddlePicture::NagyonNagyUtoShoot},
+        {Extra::UtoNagyobb, 129, false, 129, PaddlePicture::NagyonNagyUto},
+    };
+    for (const Width &w : widths) {
+        BrikettGame game = emptyField();
+        game.Bottom.width = game.Top.width = w.before;
+        game.ShootMode = w.shooting;
+        game.applyExtra(w.kind);
+        EXPECT_EQ(game.Bottom.width, w.after) << w.before;
+        EXPECT_EQ(game.Top.width, w.after) << w.before;
+        EXPECT_EQ(game.paddlePicture(), w.picture) << w.before;
+    }
+    // The guns show the gun picture of the width the paddle has.
+    BrikettGame game = emptyField();
+    game.Bottom.width = game.Top.width = 129;
+    game.applyExtra(Extra::Loves);
+    EXPECT_EQ(game.paddlePicture(), PaddlePicture::NagyonNagyUtoShoot);
+    game.LabdaLeesett();
+    EXPECT_EQ(game.paddlePicture(), PaddlePicture::SimaUto);
+}
+
+TEST(BrikettExtras, ReleaseFallAndMiss)
+{
+    BrikettGame game(5);
+    game.newGame();
+    const int slot = game.carriers()[2];
+    const Rect r = game.brick(slot).rect;
+    Script script{{6}};
+    game.Draw = std::ref(script);
+    std::vector<int> released;
+    game.OnExtraReleased = [&](int k) { released.push_back(k); };
+    EXPECT_FALSE(game.ExtraTimerEnabled);
+    game.launch();
+    game.Ball = {r.x + 10, r.y + r.h - 3, 20, 20};
+    game.BallDX = 0;
+    game.BallDY = 0;
+    game.tick();
+    EXPECT_EQ(released, std::vector<int>{2});
+    EXPECT_TRUE(game.ExtraTimerEnabled);
+    EXPECT_FALSE(game.brick(slot).visible); // the touch that releases also breaks the carrier
+    const FallingExtra &e = game.Extras[2];
+    EXPECT_TRUE(e.visible);
+    EXPECT_EQ(e.kind, Extra::Dinamit);
+    EXPECT_EQ(e.rect, (Rect{r.x + 28, r.y - r.h, kExtraSize, kExtraSize}));
+
+    // Far from the paddle it falls out of the window and is gone; nothing is caught.
+    game.Bottom.x = r.x + 28 > 400 ? 0 : 700;
+    const std::int32_t score = game.Score;
+    game.Ball = {400, 300, 20, 20};
+    for (int i = 0; i < 400 && e.visible; ++i) {
+        const int y = e.rect.y;
+        game.extraStep();
+        if (e.visible) {
+            EXPECT_EQ(e.rect.y, y + 2);
+        }
+    }
+    EXPECT_FALSE(e.visible);
+    EXPECT_EQ(game.Score, score);
+    EXPECT_EQ(game.levelNo(), 1);
+
+    // A falling extra is hidden by the ball loss and by the level switch.
+    dropOnPaddle(game, Extra::Elet, 0);
+    game.Extras[0].rect.y = 200;
+    game.LabdaLeesett();
+    EXPECT_FALSE(game.Extras[0].visible);
+    dropOnPaddle(game, Extra::Elet, 0);
+    game.Extras[0].rect.y = 200;
+    game.LevelChange();
+    EXPECT_FALSE(game.Extras[0].visible);
+}
+
+TEST(BrikettExtras, DynamiteMakesMovingRedBricksBreakable)
+{
+    int tested = 0;
+    for (const MovingBrick &m : movingBricks()) {
+        BrikettGame game = atLevel(m.level);
+        if (game.brick(m.slot).end != kRed)
+            continue;
+        SCOPED_TRACE("level " + std::to_string(m.level) + " slot " + std::to_string(m.slot));
+        ++tested;
+        game.GameRunning = true;
+        game.applyExtra(Extra::Dinamit);
+        for (int slot = 1; slot <= kSlots; ++slot)
+            EXPECT_NE(game.brick(slot).end, kRed);
+        for (int i = 0; i < 5; ++i)
+            game.movingStep();
+        const Rect r = game.brick(m.slot).rect;
+        EXPECT_NE(r.x, m.startX); // it still moves
+        game.launch();
+        game.Ball = {r.x + 18, r.y + r.h - 2, 20, 20};
+        game.BallDX = 0;
+        game.BallDY = 0;
+        const std::int32_t score = game.Score;
+        game.tick();
+        EXPECT_FALSE(game.brick(m.slot).visible);
+        EXPECT_GE(game.Score, score + 500);
+    }
+    EXPECT_GT(tested, 0);
+}
+
+TEST(BrikettExtras, LoseABallWithNoSpareEndsTheGameAfterTheNextLaunch)
+{
+    BrikettGame game = emptyField();
+    game.Lives = 0;
+    game.mouseMoved(300);
+    game.launch();
+    game.Ball = {400, 300, 20, 20};
+    dropOnPaddle(game, Extra::Halal);
+    game.extraStep();
+    EXPECT_EQ(game.Lives, -1);
+    EXPECT_TRUE(game.GameRunning); // not yet: the loss came outside a game tick
+    EXPECT_FALSE(game.GameTimerEnabled);
+    EXPECT_FALSE(game.BallMoving);
+    game.mouseMoved(320); // the player moves and launches again
+    EXPECT_TRUE(game.GameRunning);
+    ASSERT_TRUE(game.launch());
+    const TickResult r = game.tick();
+    EXPECT_TRUE(r.gameOver);
+    EXPECT_FALSE(game.GameRunning);
+}
+
+TEST(BrikettShield, CountdownLabelAndBounce)
+{
+    BrikettGame game = emptyField();
+    game.applyExtra(Extra::Pajzs);
+    std::vector<std::string> texts;
+    int steps = 0;
+    while (game.BottomShieldShown && steps < 400) {
+        game.shieldStep();
+        ++steps;
+        texts.push_back(game.shieldText());
+        if (steps == 200) {
+            EXPECT_EQ(game.shieldText(), "10,0");
+            EXPECT_EQ(game.ShieldLabelMaxWidth, 26);
+        }
+        if (steps == 201) {
+            EXPECT_EQ(game.shieldText(), "9,9");
+            EXPECT_EQ(game.ShieldLabelMaxWidth, 19);
+        }
+    }
+    EXPECT_EQ(steps, 300);
+    EXPECT_EQ(texts.front(), "29,9");
+    EXPECT_EQ(texts[298], "0,1");
+    EXPECT_FALSE(game.ShieldLabelShown);
+    EXPECT_FALSE(game.TopShieldShown);
+
+    // A second shield restarts at 30.0; the bottom shield sends a falling ball back up, even
+    // beside the paddle.
+    game.applyExtra(Extra::Pajzs);
+    for (int i = 0; i < 50; ++i)
+        game.shieldStep();
+    game.applyExtra(Extra::Pajzs);
+    EXPECT_EQ(game.shieldText(), "30,0");
+    game.mouseMoved(0);
+    game.launch();
+    game.Ball = {600, 585, 20, 20};
+    game.BallDY = -7;
+    game.tick();
+    EXPECT_EQ(game.BallDY, 7);
+    EXPECT_EQ(game.Lives, 3);
+    // Nothing counts while no shield is up.
+    game.LabdaLeesett();
+    game.shieldStep();
+    EXPECT_EQ(game.shieldText(), "30,0");
+}
+
+TEST(BrikettGuns, TwoBulletsPerShotOnLevelsOneToFifteenAndFourAfter)
+{
+    for (int level : {1, 15, 16, 30}) {
+        SCOPED_TRACE(level);
+        BrikettGame game(3);
+        game.newGame();
+        game.setLevelNo(level - 1);
+        game.LevelChange();
+        game.Bottom.x = game.Top.x = 200;
+        EXPECT_FALSE(game.fire()); // no guns yet
+        game.applyExtra(Extra::Loves);
+        ASSERT_TRUE(game.fire());
+        EXPECT_EQ(game.ShotSlot, 1);
+        EXPECT_EQ(visibleBullets(game), level <= 15 ? 2 : 4);
+        EXPECT_EQ(game.Bullets[AlulBal][0].rect, (Rect{208, 583, 8, 24}));
+        EXPECT_EQ(game.Bullets[AlulJobb][0].rect, (Rect{264, 583, 8, 24}));
+        if (level > 15) {
+            EXPECT_EQ(game.Bullets[FelulBal][0].rect, (Rect{208, 25, 8, 24}));
+            EXPECT_EQ(game.Bullets[FelulJobb][0].rect, (Rect{264, 25, 8, 24}));
+        }
+    }
+}
+
+TEST(BrikettGuns, ShotsReuseThirtySlotsAndBulletsFlyAndBreak)
+{
+    BrikettGame game = emptyField();
+    game.mouseMoved(100);
+    game.applyExtra(Extra::Loves);
+    for (int i = 0; i < 30; ++i)
+        game.fire();
+    EXPECT_EQ(game.ShotSlot, 30);
+    EXPECT_EQ(visibleBullets(game), 60);
+    game.shootStep();
+    EXPECT_EQ(game.Bullets[AlulBal][0].rect.y, 575);
+    game.mouseMoved(400);
+    game.fire(); // the first slot again: its bullets go back to the paddle
+    EXPECT_EQ(game.ShotSlot, 1);
+    EXPECT_EQ(game.Bullets[AlulBal][0].rect, (Rect{408, 583, 8, 24}));
+    EXPECT_EQ(visibleBullets(game), 60);
+
+    // What the bullets meet, with the carrier's extra not released.
+    struct Case
+    {
+        Rgb end;
+        bool brickBroken;
+        int points;
+    } cases[] = {{kRed, false, 0}, {kYellow, true, 300}, {kGrey, true, 300}, {kAqua, true, 300}};
+    for (const Case &c : cases) {
+        BrikettGame g(9);
+        g.newGame();
+        for (int slot = 1; slot <= kSlots; ++slot)
+            g.brick(slot).visible = false;
+        const int slot = g.carriers()[0];
+        g.brick(slot) = {true, {300, 300, 57, 24}, kBlack, c.end};
+        g.brick(slot == 1 ? 2 : 1) = {true, {0, 100, 57, 24}, kBlack, kAqua}; // keeps the level
+        g.mouseMoved(290);
+        g.applyExtra(Extra::Loves);
+        g.fire(); // bullets at x 298 and 354 on the paddle row
+        const std::int32_t score = g.Score;
+        for (int i = 0; i < 80; ++i)
+            g.shootStep();
+        EXPECT_EQ(g.brick(slot).visible, !c.brickBroken) << std::hex << c.end;
+        EXPECT_EQ(g.Score, score + c.points) << std::hex << c.end;
+        EXPECT_FALSE(g.Bullets[AlulBal][0].visible);
+        EXPECT_FALSE(g.Extras[0].visible);
+        if (c.brickBroken) {
+            EXPECT_EQ(g.ScoreLabel, BrikettGame::formatScore(score + c.points));
+        }
+    }
+
+    // The ball loss clears the guns and the bullets.
+    game.LabdaLeesett();
+    EXPECT_FALSE(game.ShootMode);
+    EXPECT_EQ(game.ShotSlot, 0);
+    EXPECT_EQ(visibleBullets(game), 0);
+}
