@@ -234,29 +234,60 @@ TEST_F(StartlapTest, ClosingWritesEveryKeyAndTheLastPageComesBack)
     again.options()->accept();
 }
 
-TEST_F(StartlapTest, ClosingWritesTheGeneralSectionsThenTheGamesInListOrder)
+TEST_F(StartlapTest, ClosingUntouchedWritesEveryKeyOfEveryPageInTheListsOrder)
 {
-    ASSERT_TRUE(folder.writeCfg(QByteArray()));
+    // With decks at hand, so the solitaire's page has its deck and back to write too.
+    CardsetsProgramFolder decks;
+    ASSERT_TRUE(decks.writeCfg(QByteArray()));
     {
         TStartlapMain w;
         showAndStart(w);
         w.options()->open();
         w.options()->accept();
     }
-    // On a fresh file the sections stand in the order they were first written.
+    // Sections stand in the file in the order they were first written.
     QStringList sections;
-    for (const QString &line : folder.readCfgText().split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1Char('[')) && line.contains(QStringLiteral("Options]")))
+    for (const QString &line : decks.readCfgText().split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1Char('[')))
             sections << line.trimmed().mid(1).chopped(1);
-    const QStringList writeOrder{"MainOptions", "UpdateOptions", "GoMokuOptions", "BlockOptions", "CheckersOptions",
-                                 "BrikettOptions", "MozaikaOptions", "SnakeOptions", "SolitaireOptions",
-                                 "PuzzleOptions", "ReversiOptions", "ChessOptions", "SudokuOptions",
-                                 "PotyolaOptions", "HaromsorOptions"};
-    QStringList expected;
-    for (const QString &section : writeOrder)
-        if (sections.contains(section))
-            expected << section;
-    EXPECT_EQ(sections, expected);
+    struct Page
+    {
+        const char *section;
+        QStringList keys;
+    };
+    const Page pages[] = {
+        {"MainOptions", {"FirstRun", "Splash", "Music", "LastPage"}},
+        {"UpdateOptions", {"AutoVersionCheck", "DefaultDir", "Server", "Server0Url", "Server1Url", "Server2Url"}},
+        {"GoMokuOptions", {"FirstPlayer", "SecondPlayer", "Skill", "BoardLines", "Pieces", "BorderColor",
+                           "BackGroundColor", "FiveInARowColor"}},
+        {"BlockOptions", {"NextPiece", "Controls"}},
+        {"CheckersOptions", {"GameMode", "Coordinates", "BoardLines", "ViewMoves", "PieceSet", "BorderColor",
+                             "BorderFontColor", "LightColor", "DarkColor", "LinesColor", "SelectedColor"}},
+        {"BrikettOptions", {"Controls", "Cursor"}},
+        {"MozaikaOptions", {"ShowImage", "ShowGrid", "GridColor"}},
+        {"SnakeOptions", {"Speed"}},
+        {"SolitaireOptions", {"Deck", "Back"}},
+        {"PuzzleOptions", {"Size"}},
+        {"ReversiOptions", {"GameMode", "BackGroundColor", "FieldColor", "FirstPlayerColor", "SecondPlayerColor"}},
+        {"ChessOptions", {"WhitePlayer", "BlackPlayer", "Skill", "BoardLines", "Coordinates", "WhiteOnTop",
+                          "ViewMoves", "PieceSet", "BorderColor", "BorderFontColor", "LightColor", "DarkColor",
+                          "LinesColor"}},
+        {"SudokuOptions", {"Skill", "AutoCheck", "Colorize", "UseGraphics", "LinesColor", "Graphics"}},
+        {"PotyolaOptions", {"NextPiece", "Controls"}},
+        {"HaromsorOptions", {"GameMode", "Skill", "CpuFirst"}},
+    };
+    QStringList order;
+    const Settings s = decks.settings();
+    for (const Page &page : pages) {
+        order << QString::fromLatin1(page.section);
+        QStringList written = s.readSection(page.section);
+        QStringList expected = page.keys;
+        written.sort();
+        expected.sort();
+        EXPECT_EQ(written, expected) << page.section;
+    }
+    EXPECT_EQ(sections, order);
+    EXPECT_EQ(s.readString("MainOptions", "FirstRun", "?"), "0");
 }
 
 TEST_F(StartlapTest, ClosingTheOptionsOnAFileThatRefusesWritesReportsOnce)
