@@ -420,22 +420,31 @@ TEST_F(BrikettWindow, CursorStaysInsideTheWindowWhileAGameRuns)
     EXPECT_EQ(QCursor::pos(), QPoint(clip.right() + 200, clip.top() - 100));
 }
 
-// A session through the real window with its own timers, run as fast as they go: a scripted
-// player follows the ball with the mouse (or fetches a falling extra), launches and shoots with
-// clicks, and starts a new game when one ends, until the levels have changed twice. With
-// KORIMBO_SCREENSHOTS set the session is recorded as frames in <folder>/brikett-session/.
+// A session through the real window: a scripted player follows the ball with the mouse (or
+// fetches a falling extra), launches and shoots with clicks, and starts a new game when one ends,
+// until the levels have changed twice. The window's own timers are fired by the test, one beat at
+// a time in a fixed order, on a game with a fixed seed: the session is the same on every machine
+// and at every speed. With KORIMBO_SCREENSHOTS set it is recorded as frames in
+// <folder>/brikett-session/.
 TEST_F(BrikettWindow, ScriptedPlaySessionChangesLevels)
 {
     const QString shots = QString::fromLocal8Bit(qgetenv("KORIMBO_SCREENSHOTS"));
     const QString frames = shots.isEmpty() ? QString() : shots + QStringLiteral("/brikett-session");
     if (!frames.isEmpty())
         QDir().mkpath(frames);
-    for (QTimer *t : {win->GameTimer, win->ExtraTimer, win->FalTimer, win->ShootTimer})
-        t->setInterval(0);
-    win->PajzsTimer->setInterval(1);
+    // The timers keep running as the game expects, but only the beats below make them fire.
+    const QList<QTimer *> beat{win->GameTimer, win->FalTimer, win->ExtraTimer, win->ShootTimer};
+    for (QTimer *t : beat)
+        t->setInterval(3600000);
+    win->PajzsTimer->setInterval(3600000);
+    auto fire = [](QTimer *t) {
+        if (t->isActive())
+            QMetaObject::invokeMethod(t, "timeout");
+    };
     ModalDriver records; // a new record at a game's end is declined
 
     BrikettGame &game = win->game();
+    game = BrikettGame(20261215);
     int levelChanges = 0, games = 0, frame = 0;
     long steps = 0;
     int lastLevel = 0;
@@ -446,12 +455,12 @@ TEST_F(BrikettWindow, ScriptedPlaySessionChangesLevels)
         win->field()->repaint();
         win->grab().save(QStringLiteral("%1/frame%2-%3.png").arg(frames).arg(frame++, 4, 10, QChar('0')).arg(why));
     };
-    QTimer player;
-    player.setInterval(0);
-    QObject::connect(&player, &QTimer::timeout, [&] {
-        ++steps;
+    auto play = [&] {
         if (!game.GameRunning) {
             win->newGameItem()->trigger();
+            for (QTimer *t : beat)
+                t->setInterval(3600000);
+            win->PajzsTimer->setInterval(3600000);
             ++games;
             lastLevel = game.levelNo();
             levels << QString::number(lastLevel);
@@ -472,8 +481,7 @@ TEST_F(BrikettWindow, ScriptedPlaySessionChangesLevels)
         }
         // A varying offset varies the angles the paddle gives the ball.
         const int x = std::clamp(target - game.Bottom.width / 2 + static_cast<int>((steps / 500) % 3 - 1) * 8, 0, kFieldWidth - 1);
-        // Plain mouse events to the field, as the platform delivers them (QTest's helpers wait
-        // between events, far longer than a tick).
+        // Plain mouse events to the field, as the platform delivers them.
         const QPointF at(x, 400);
         QMouseEvent move(QEvent::MouseMove, at, win->field()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(win->field(), &move);
@@ -484,17 +492,19 @@ TEST_F(BrikettWindow, ScriptedPlaySessionChangesLevels)
         }
         if (steps % 1500 == 0)
             record(QStringLiteral("play"));
-    });
-    // A plain event loop: waiting helpers that sleep between their looks would slow the timers.
-    QEventLoop loop;
-    QTimer::singleShot(180000, &loop, &QEventLoop::quit);
-    QObject::connect(&player, &QTimer::timeout, &loop, [&] {
-        if (levelChanges >= 2)
-            loop.quit();
-    });
-    player.start();
-    loop.exec();
-    player.stop();
+    };
+    constexpr long kMostSteps = 2000000;
+    while (levelChanges < 2 && steps < kMostSteps) {
+        ++steps;
+        play();
+        for (QTimer *t : beat)
+            fire(t);
+        // The shield counts every 100 ms, about every sixth 16 ms beat.
+        if (steps % 6 == 0)
+            fire(win->PajzsTimer);
+        if (steps % 2000 == 0)
+            QCoreApplication::processEvents();
+    }
     const bool changed = levelChanges >= 2;
     record(QStringLiteral("end"));
     EXPECT_TRUE(changed) << "levels " << levels.join(' ').toStdString() << " after " << steps << " steps";
