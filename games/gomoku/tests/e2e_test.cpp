@@ -3,14 +3,12 @@
 #include "E2eDesktop.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kGoMoku = QStringLiteral("Korimbo - Amőba");
 constexpr int kClientHeight = 371;
 
@@ -43,15 +41,9 @@ TEST(GoMokuProgram, FromTheMainMenuAFewStonesAndBack)
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n\r\n[GoMokuOptions]\r\nFirstPlayer=0\r\n"
                               "SecondPlayer=1\r\nSkill=1\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
-    // "Amőba" is the left button of the first row (8, 8) of the 495-pixel client area.
-    desk.click(menu, 8 + 143, desk.windowSize(menu).height() - 495 + 8 + 34);
-    EXPECT_TRUE(desk.waitExit(startlap));
-    const QString game = desk.waitWindow(kGoMoku);
-    ASSERT_FALSE(game.isEmpty());
+    // "Amőba" is the left button of the first row.
+    const QString game = desk.openFromMainMenu(0, 0, kGoMoku);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
 
     const QImage before = desk.grab(game);
     ASSERT_FALSE(before.isNull());
@@ -63,19 +55,11 @@ TEST(GoMokuProgram, FromTheMainMenuAFewStonesAndBack)
     desk.click(game, first.x(), first.y());
     QThread::msleep(300);
     desk.click(game, second.x(), second.y());
-    QImage after;
-    QElapsedTimer t;
-    t.start();
-    do {
-        QThread::msleep(100);
-        after = desk.grab(game);
-    } while (!after.isNull() && stoneInk(after, squareMiddle(12, 12, menuBar)) == 0 && t.elapsed() < 5000);
+    const QImage after = desk.grabUntil(
+        game, [&](const QImage &shot) { return stoneInk(shot, squareMiddle(12, 12, menuBar)) != 0; }, 5000);
     EXPECT_GT(stoneInk(after, first), 20);
     EXPECT_GT(stoneInk(after, second), 20);
     EXPECT_GT(stoneInk(after, squareMiddle(9, 10, menuBar)), 20) << "the computer's answer";
 
-    desk.key(game, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("gomoku")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("gomoku"))) << desk.failure();
 }
