@@ -1,5 +1,6 @@
 #include "E2eDesktop.h"
 
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -364,6 +365,16 @@ QImage E2eDesktop::grabUntil(const QString &window, const std::function<bool(con
         shot = grab(window);
     } while (!shot.isNull() && !done(shot) && t.elapsed() < waitMs);
     return shot;
+}
+
+int E2eDesktop::inkAround(const QImage &shot, QPoint middle, int half, QPoint plainAt)
+{
+    const QColor plain = shot.pixelColor(middle + plainAt);
+    int ink = 0;
+    for (int dy = -half; dy <= half; ++dy)
+        for (int dx = -half; dx <= half; ++dx)
+            ink += shot.pixelColor(middle + QPoint(dx, dy)) != plain;
+    return ink;
 }
 
 QString E2eDesktop::mainMenuTitle()

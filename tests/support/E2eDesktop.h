@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QSize>
 #include <QString>
@@ -85,6 +86,9 @@ public:
     // returns the last picture (a null image when one could not be taken).
     QImage grabUntil(const QString &window, const std::function<bool(const QImage &)> &done, int waitMs) const;
     QString xdotool(const QStringList &args) const;
+    // How many pixels of the square reaching `half` pixels around `middle` differ from the plain
+    // colour at `middle + plainAt`: a piece or stone drawn on a square shows as many.
+    static int inkAround(const QImage &shot, QPoint middle, int half, QPoint plainAt);
 
     // --- the main menu
     // The main menu's window title.

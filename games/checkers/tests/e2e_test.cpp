@@ -3,7 +3,6 @@
 // menu back.
 #include "E2eDesktop.h"
 
-#include <QColor>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -22,12 +21,7 @@ QPoint squareMiddle(int row, int column, int menuBar)
 // A piece shows more than the square's plain colour: count the pixels unlike the corner's.
 int pieceInk(const QImage &shot, QPoint middle)
 {
-    const QColor plain = shot.pixelColor(middle + QPoint(-20, -20));
-    int ink = 0;
-    for (int dy = -12; dy <= 12; ++dy)
-        for (int dx = -12; dx <= 12; ++dx)
-            ink += shot.pixelColor(middle + QPoint(dx, dy)) != plain;
-    return ink;
+    return E2eDesktop::inkAround(shot, middle, 12, QPoint(-20, -20));
 }
 
 } // namespace

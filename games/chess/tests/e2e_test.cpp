@@ -2,7 +2,6 @@
 // program, two moves are dragged on the board, and leaving brings the main menu back.
 #include "E2eDesktop.h"
 
-#include <QColor>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -22,12 +21,7 @@ QPoint squareMiddle(int file, int rank, int menuBar)
 // A piece shows more than the square's plain colour: count the pixels unlike the corner's.
 int pieceInk(const QImage &shot, QPoint middle)
 {
-    const QColor plain = shot.pixelColor(middle + QPoint(-21, -21));
-    int ink = 0;
-    for (int dy = -15; dy <= 15; ++dy)
-        for (int dx = -15; dx <= 15; ++dx)
-            ink += shot.pixelColor(middle + QPoint(dx, dy)) != plain;
-    return ink;
+    return E2eDesktop::inkAround(shot, middle, 15, QPoint(-21, -21));
 }
 
 void drag(const E2eDesktop &desk, const QString &window, QPoint from, QPoint to)

@@ -2,7 +2,6 @@
 // program, a few stones are played against the computer, and leaving brings the main menu back.
 #include "E2eDesktop.h"
 
-#include <QColor>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -22,12 +21,7 @@ QPoint squareMiddle(int x, int y, int menuBar)
 // A stone shows more than the square's plain colour: count the pixels unlike the corner's.
 int stoneInk(const QImage &shot, QPoint middle)
 {
-    const QColor plain = shot.pixelColor(middle + QPoint(-8, -8));
-    int ink = 0;
-    for (int dy = -5; dy <= 5; ++dy)
-        for (int dx = -5; dx <= 5; ++dx)
-            ink += shot.pixelColor(middle + QPoint(dx, dy)) != plain;
-    return ink;
+    return E2eDesktop::inkAround(shot, middle, 5, QPoint(-8, -8));
 }
 
 } // namespace
