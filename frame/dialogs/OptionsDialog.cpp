@@ -5,7 +5,11 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 QLabel *setupOptionsDialog(QDialog *dialog, const QString &game, int width)
 {
@@ -36,4 +40,37 @@ void chooseInGroup(QButtonGroup *group, int id)
     for (QAbstractButton *button : group->buttons())
         button->setChecked(false);
     group->setExclusive(true);
+}
+
+QButtonGroup *addRadioGroup(QWidget *parent, const QString &title, const QStringList &items, QRect place)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setGeometry(place);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(10, 4, 8, 4);
+    layout->setSpacing(2);
+    auto *group = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *radio = new QRadioButton(items[i], box);
+        layout->addWidget(radio);
+        group->addButton(radio, i);
+    }
+    return group;
+}
+
+QPushButton *addDialogButton(QWidget *parent, const QString &text, QRect place)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton *addOkButton(QDialog *dialog, QRect place)
+{
+    auto *ok = new QPushButton(QStringLiteral("OK"), dialog);
+    ok->setDefault(true);
+    ok->setGeometry(place);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    return ok;
 }

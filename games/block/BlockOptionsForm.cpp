@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
@@ -25,10 +24,7 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
     ControlsComboBox->setGeometry(16, 100, 200, 22);
     label->setBuddy(ControlsComboBox);
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setDefault(true);
-    OkButton->setGeometry(293, 98, 75, 25);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    OkButton = addOkButton(this, QRect(293, 98, 75, 25));
 
     setupFixedWindow(this, 384, 137);
 }

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
@@ -23,10 +22,7 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
     CheckBoxCursor = new QCheckBox(QStringLiteral("Egérkurzor látszik"), this);
     CheckBoxCursor->setGeometry(16, 86, 250, 21);
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setDefault(true);
-    OkButton->setGeometry(154, 117, 75, 25);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    OkButton = addOkButton(this, QRect(154, 117, 75, 25));
 
     setupFixedWindow(this, 383, 150);
 }

@@ -1,10 +1,9 @@
 #include "ChessMovesForm.h"
 
 #include "app/WindowLook.h"
+#include "widgets/MovesList.h"
 
 #include <QCloseEvent>
-#include <QListWidget>
-#include <QVBoxLayout>
 
 namespace {
 // Where the window snaps when it or the main window is moved.
@@ -14,18 +13,7 @@ constexpr int kFollowGap = 170;
 TMoves::TMoves(QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_main(mainWindow)
 {
-    setWindowTitle(QStringLiteral("Lépések"));
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ListBox1);
-    // Move lines are laid out with spaces: a fixed-width font keeps the columns.
-    QFont mono(QStringLiteral("DejaVu Sans Mono"));
-    mono.setStyleHint(QFont::Monospace);
-    mono.setPixelSize(11);
-    ListBox1->setFont(mono);
-    setFixedSize(154, 216);
+    ListBox1 = setupMovesList(this, 154);
 }
 
 void TMoves::placeBeside(int gap)

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
@@ -24,10 +23,7 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
     ControlsComboBox->setGeometry(16, 98, 233, 22);
     label->setBuddy(ControlsComboBox);
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setDefault(true);
-    OkButton->setGeometry(95, 132, 75, 25);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    OkButton = addOkButton(this, QRect(95, 132, 75, 25));
 
     setFixedSize(265, 167);
 }

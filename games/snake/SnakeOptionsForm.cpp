@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
@@ -27,10 +26,7 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
     setSpeed(SnakeSettings::kDefaultSpeed);
     connect(SpeedGroup, &QButtonGroup::idClicked, this, &TOptions::speedClicked);
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setDefault(true);
-    OkButton->setGeometry(153, 156, 75, 25);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    OkButton = addOkButton(this, QRect(153, 156, 75, 25));
 
     setupFixedWindow(this, 381, 188);
 }

@@ -15,9 +15,7 @@ TOptions::TOptions(TCardTable *table, QWidget *parent) : QDialog(parent), m_tabl
     DeckButton->setGeometry(53, 56, 175, 27);
     BackButton = new QPushButton(QStringLiteral("Kártyák hátlapja"), this);
     BackButton->setGeometry(53, 91, 175, 27);
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setDefault(true);
-    OkButton->setGeometry(103, 134, 75, 25);
+    OkButton = addOkButton(this, QRect(103, 134, 75, 25));
 
     connect(DeckButton, &QPushButton::clicked, this, [this] {
         m_table->CardDeck().ChooseDeck(this);
@@ -27,6 +25,5 @@ TOptions::TOptions(TCardTable *table, QWidget *parent) : QDialog(parent), m_tabl
         m_table->CardDeck().ChooseBack(this);
         m_table->RefreshBackground();
     });
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(281, 170);
 }

@@ -1,5 +1,6 @@
 #include "E2eDesktop.h"
 
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -351,4 +352,69 @@ QImage E2eDesktop::grab(const QString &window) const
     if (!p.waitForFinished(15000) || p.exitCode() != 0)
         return QImage();
     return QImage(file);
+}
+
+QImage E2eDesktop::grabUntil(const QString &window, const std::function<bool(const QImage &)> &done,
+                             int waitMs) const
+{
+    QImage shot;
+    QElapsedTimer t;
+    t.start();
+    do {
+        QThread::msleep(100);
+        shot = grab(window);
+    } while (!shot.isNull() && !done(shot) && t.elapsed() < waitMs);
+    return shot;
+}
+
+int E2eDesktop::inkAround(const QImage &shot, QPoint middle, int half, QPoint plainAt)
+{
+    const QColor plain = shot.pixelColor(middle + plainAt);
+    int ink = 0;
+    for (int dy = -half; dy <= half; ++dy)
+        for (int dx = -half; dx <= half; ++dx)
+            ink += shot.pixelColor(middle + QPoint(dx, dy)) != plain;
+    return ink;
+}
+
+QString E2eDesktop::mainMenuTitle()
+{
+    return QStringLiteral("Korimbo - Főmenü");
+}
+
+QString E2eDesktop::openFromMainMenu(int row, int column, const QString &gameTitle)
+{
+    m_failure.clear();
+    const qint64 startlap = launch(QStringLiteral("startlap"));
+    if (startlap == 0) {
+        m_failure = "startlap did not start";
+        return QString();
+    }
+    const QString menu = waitWindow(mainMenuTitle());
+    if (menu.isEmpty()) {
+        m_failure = "the main menu did not show";
+        return QString();
+    }
+    clickMainMenuButton(menu, row, column);
+    if (!waitExit(startlap)) {
+        m_failure = "startlap did not end after the game button";
+        return QString();
+    }
+    const QString game = waitWindow(gameTitle);
+    if (game.isEmpty())
+        m_failure = "the window \"" + gameTitle.toStdString() + "\" did not show";
+    return game;
+}
+
+bool E2eDesktop::leaveToMainMenu(const QString &gameWindow, const QString &program)
+{
+    m_failure.clear();
+    key(gameWindow, QStringLiteral("alt+x"));
+    if (!waitNotRunning(program))
+        m_failure = program.toStdString() + " still runs";
+    else if (waitWindow(mainMenuTitle()).isEmpty())
+        m_failure = "the main menu did not come back";
+    else if (!running(QStringLiteral("startlap")))
+        m_failure = "startlap does not run";
+    return m_failure.empty();
 }

@@ -3,12 +3,15 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The real programs of the pack in a temporary program folder of their own, on a virtual X
@@ -79,7 +82,27 @@ public:
     void clickMainMenuButton(const QString &menu, int row, int column) const;
     // The window's picture as the display shows it; a null image when it cannot be taken.
     QImage grab(const QString &window) const;
+    // Takes the window's picture every 100 ms until `done` holds for it or `waitMs` have passed;
+    // returns the last picture (a null image when one could not be taken).
+    QImage grabUntil(const QString &window, const std::function<bool(const QImage &)> &done, int waitMs) const;
     QString xdotool(const QStringList &args) const;
+    // How many pixels of the square reaching `half` pixels around `middle` differ from the plain
+    // colour at `middle + plainAt`: a piece or stone drawn on a square shows as many.
+    static int inkAround(const QImage &shot, QPoint middle, int half, QPoint plainAt);
+
+    // --- the main menu
+    // The main menu's window title.
+    static QString mainMenuTitle();
+    // Starts startlap (the folder needs it and a configuration that shows no first-run page nor
+    // splash), clicks the game button in this row and column, and waits until startlap has ended
+    // and the game's window `gameTitle` is shown. Returns that window's id, or an empty text when
+    // a step failed (failure() says which).
+    QString openFromMainMenu(int row, int column, const QString &gameTitle);
+    // Leaves the game with alt+x and waits until its program is gone, the main menu's window is
+    // back and startlap runs. False when a step failed (failure() says which).
+    bool leaveToMainMenu(const QString &gameWindow, const QString &program);
+    // What the last failed step of openFromMainMenu or leaveToMainMenu was; empty when none failed.
+    const std::string &failure() const { return m_failure; }
 
 private:
     QProcessEnvironment programEnvironment() const;
@@ -91,4 +114,5 @@ private:
     QProcess m_xvfb;
     QString m_display;
     std::vector<std::unique_ptr<QProcess>> m_launched;
+    std::string m_failure;
 };

@@ -3,14 +3,11 @@
 #include "E2eDesktop.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kBlock = QStringLiteral("Korimbo - Block");
 constexpr int kClientHeight = 439;
 
@@ -31,36 +28,21 @@ TEST(BlockProgram, FromTheMainMenuAPieceDroppedAndBack)
     ASSERT_TRUE(desk.install({QStringLiteral("startlap"), QStringLiteral("block")}));
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
     // "Block" is the right button of the first row.
-    desk.clickMainMenuButton(menu, 0, 1);
-    EXPECT_TRUE(desk.waitExit(startlap));
-    const QString game = desk.waitWindow(kBlock);
-    ASSERT_FALSE(game.isEmpty());
+    const QString game = desk.openFromMainMenu(0, 1, kBlock);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
 
     desk.key(game, QStringLiteral("ctrl+n"));
     for (int i = 0; i < 5; ++i)
         desk.key(game, QStringLiteral("Left"));
     desk.key(game, QStringLiteral("Down"));
     // Dropped in column 3, the piece shows on the floor at once, before the next tick lands it.
-    QImage after;
-    QElapsedTimer t;
-    t.start();
-    do {
-        QThread::msleep(100);
-        after = desk.grab(game);
-    } while (!after.isNull() && !filled(after, 3, 23) && t.elapsed() < 3000);
+    const QImage after = desk.grabUntil(game, [&](const QImage &shot) { return filled(shot, 3, 23); }, 3000);
     ASSERT_FALSE(after.isNull());
     EXPECT_TRUE(filled(after, 3, 23)) << "the piece is not at the bottom";
     EXPECT_FALSE(filled(after, 8, 23)) << "the piece did not go left";
     EXPECT_FALSE(filled(after, 8, 2)) << "the piece is still at the top";
 
-    desk.key(game, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("block")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("block"))) << desk.failure();
     EXPECT_EQ(desk.settings().readString("BlockOptions", "Controls", "?"), "0");
 }

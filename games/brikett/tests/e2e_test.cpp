@@ -3,13 +3,11 @@
 #include "E2eDesktop.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kBrikett = QStringLiteral("Korimbo - Fallabda");
 constexpr int kClientHeight = 663;
 
@@ -29,15 +27,9 @@ TEST(BrikettProgram, FromTheMainMenuAGameAndBack)
     ASSERT_TRUE(desk.install({QStringLiteral("startlap"), QStringLiteral("brikett")}));
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
     // "Fallabda" is the right button of the second row.
-    desk.clickMainMenuButton(menu, 1, 1);
-    EXPECT_TRUE(desk.waitExit(startlap));
-    const QString game = desk.waitWindow(kBrikett);
-    ASSERT_FALSE(game.isEmpty());
+    const QString game = desk.openFromMainMenu(1, 1, kBrikett);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
 
     const QImage idle = desk.grab(game);
     ASSERT_FALSE(idle.isNull());
@@ -45,13 +37,7 @@ TEST(BrikettProgram, FromTheMainMenuAGameAndBack)
     EXPECT_FALSE(bricksShown(idle, menuBar));
 
     desk.key(game, QStringLiteral("ctrl+n"));
-    QImage running;
-    QElapsedTimer t;
-    t.start();
-    do {
-        QThread::msleep(100);
-        running = desk.grab(game);
-    } while (!running.isNull() && !bricksShown(running, menuBar) && t.elapsed() < 5000);
+    const QImage running = desk.grabUntil(game, [&](const QImage &shot) { return bricksShown(shot, menuBar); }, 5000);
     EXPECT_TRUE(bricksShown(running, menuBar));
 
     // Steer the paddle under the mouse and launch the ball with a click.
@@ -69,8 +55,5 @@ TEST(BrikettProgram, FromTheMainMenuAGameAndBack)
     if (const QString shots = QString::fromLocal8Bit(qgetenv("KORIMBO_SCREENSHOTS")); !shots.isEmpty())
         mid.save(shots + QStringLiteral("/brikett-e2e-midgame.png"));
 
-    desk.key(game, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("brikett")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("brikett"))) << desk.failure();
 }

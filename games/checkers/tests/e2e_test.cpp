@@ -3,15 +3,12 @@
 // menu back.
 #include "E2eDesktop.h"
 
-#include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kCheckers = QStringLiteral("Korimbo - Dáma");
 constexpr int kClientHeight = 450;
 
@@ -24,12 +21,7 @@ QPoint squareMiddle(int row, int column, int menuBar)
 // A piece shows more than the square's plain colour: count the pixels unlike the corner's.
 int pieceInk(const QImage &shot, QPoint middle)
 {
-    const QColor plain = shot.pixelColor(middle + QPoint(-20, -20));
-    int ink = 0;
-    for (int dy = -12; dy <= 12; ++dy)
-        for (int dx = -12; dx <= 12; ++dx)
-            ink += shot.pixelColor(middle + QPoint(dx, dy)) != plain;
-    return ink;
+    return E2eDesktop::inkAround(shot, middle, 12, QPoint(-20, -20));
 }
 
 } // namespace
@@ -43,15 +35,9 @@ TEST(CheckersProgram, FromTheMainMenuAMoveAnAnswerAndBack)
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n\r\n[CheckersOptions]\r\nGameMode=0\r\n"
                               "ViewMoves=0\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
-    // "Dáma" is the left button of the second row (8, 77) of the 495-pixel client area.
-    desk.click(menu, 8 + 143, desk.windowSize(menu).height() - 495 + 77 + 34);
-    EXPECT_TRUE(desk.waitExit(startlap));
-    const QString game = desk.waitWindow(kCheckers);
-    ASSERT_FALSE(game.isEmpty());
+    // "Dáma" is the left button of the second row.
+    const QString game = desk.openFromMainMenu(1, 0, kCheckers);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
 
     const QImage before = desk.grab(game);
     ASSERT_FALSE(before.isNull());
@@ -64,20 +50,11 @@ TEST(CheckersProgram, FromTheMainMenuAMoveAnAnswerAndBack)
     desk.click(game, from.x(), from.y());
     QThread::msleep(200);
     desk.click(game, to.x(), to.y());
-    QImage after;
-    QElapsedTimer t;
-    t.start();
-    do {
-        QThread::msleep(100);
-        after = desk.grab(game);
-    } while (!after.isNull() && pieceInk(after, answerTo) == 0 && t.elapsed() < 5000);
+    const QImage after = desk.grabUntil(game, [&](const QImage &shot) { return pieceInk(shot, answerTo) != 0; }, 5000);
     EXPECT_EQ(pieceInk(after, from), 0) << "the red man left 6,1";
     EXPECT_GT(pieceInk(after, to), 50);
     EXPECT_EQ(pieceInk(after, answerFrom), 0) << "the computer moved 3,8";
     EXPECT_GT(pieceInk(after, answerTo), 50);
 
-    desk.key(game, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("checkers")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("checkers"))) << desk.failure();
 }

@@ -2,15 +2,12 @@
 // program, two moves are dragged on the board, and leaving brings the main menu back.
 #include "E2eDesktop.h"
 
-#include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kChess = QStringLiteral("Korimbo - Sakk");
 constexpr int kClientHeight = 440;
 
@@ -24,12 +21,7 @@ QPoint squareMiddle(int file, int rank, int menuBar)
 // A piece shows more than the square's plain colour: count the pixels unlike the corner's.
 int pieceInk(const QImage &shot, QPoint middle)
 {
-    const QColor plain = shot.pixelColor(middle + QPoint(-21, -21));
-    int ink = 0;
-    for (int dy = -15; dy <= 15; ++dy)
-        for (int dx = -15; dx <= 15; ++dx)
-            ink += shot.pixelColor(middle + QPoint(dx, dy)) != plain;
-    return ink;
+    return E2eDesktop::inkAround(shot, middle, 15, QPoint(-21, -21));
 }
 
 void drag(const E2eDesktop &desk, const QString &window, QPoint from, QPoint to)
@@ -56,15 +48,9 @@ TEST(ChessProgram, FromTheMainMenuTwoMovesAndBack)
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n\r\n[ChessOptions]\r\nWhitePlayer=0\r\n"
                               "BlackPlayer=0\r\nCoordinates=1\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
     // "Sakk" is the left button of the sixth row.
-    desk.clickMainMenuButton(menu, 5, 0);
-    EXPECT_TRUE(desk.waitExit(startlap));
-    const QString game = desk.waitWindow(kChess);
-    ASSERT_FALSE(game.isEmpty());
+    const QString game = desk.openFromMainMenu(5, 0, kChess);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
 
     const QImage before = desk.grab(game);
     ASSERT_FALSE(before.isNull());
@@ -76,20 +62,11 @@ TEST(ChessProgram, FromTheMainMenuTwoMovesAndBack)
 
     drag(desk, game, e2, e4);
     drag(desk, game, e7, e5);
-    QImage after;
-    QElapsedTimer t;
-    t.start();
-    do {
-        QThread::msleep(100);
-        after = desk.grab(game);
-    } while (!after.isNull() && pieceInk(after, e5) == 0 && t.elapsed() < 5000);
+    const QImage after = desk.grabUntil(game, [&](const QImage &shot) { return pieceInk(shot, e5) != 0; }, 5000);
     EXPECT_EQ(pieceInk(after, e2), 0) << "the white pawn left e2";
     EXPECT_GT(pieceInk(after, e4), 50);
     EXPECT_EQ(pieceInk(after, e7), 0) << "the black pawn left e7";
     EXPECT_GT(pieceInk(after, e5), 50);
 
-    desk.key(game, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("chess")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("chess"))) << desk.failure();
 }

@@ -2,15 +2,12 @@
 // program, a few stones are played against the computer, and leaving brings the main menu back.
 #include "E2eDesktop.h"
 
-#include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kGoMoku = QStringLiteral("Korimbo - Amőba");
 constexpr int kClientHeight = 371;
 
@@ -24,12 +21,7 @@ QPoint squareMiddle(int x, int y, int menuBar)
 // A stone shows more than the square's plain colour: count the pixels unlike the corner's.
 int stoneInk(const QImage &shot, QPoint middle)
 {
-    const QColor plain = shot.pixelColor(middle + QPoint(-8, -8));
-    int ink = 0;
-    for (int dy = -5; dy <= 5; ++dy)
-        for (int dx = -5; dx <= 5; ++dx)
-            ink += shot.pixelColor(middle + QPoint(dx, dy)) != plain;
-    return ink;
+    return E2eDesktop::inkAround(shot, middle, 5, QPoint(-8, -8));
 }
 
 } // namespace
@@ -43,15 +35,9 @@ TEST(GoMokuProgram, FromTheMainMenuAFewStonesAndBack)
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n\r\n[GoMokuOptions]\r\nFirstPlayer=0\r\n"
                               "SecondPlayer=1\r\nSkill=1\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
-    // "Amőba" is the left button of the first row (8, 8) of the 495-pixel client area.
-    desk.click(menu, 8 + 143, desk.windowSize(menu).height() - 495 + 8 + 34);
-    EXPECT_TRUE(desk.waitExit(startlap));
-    const QString game = desk.waitWindow(kGoMoku);
-    ASSERT_FALSE(game.isEmpty());
+    // "Amőba" is the left button of the first row.
+    const QString game = desk.openFromMainMenu(0, 0, kGoMoku);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
 
     const QImage before = desk.grab(game);
     ASSERT_FALSE(before.isNull());
@@ -63,19 +49,11 @@ TEST(GoMokuProgram, FromTheMainMenuAFewStonesAndBack)
     desk.click(game, first.x(), first.y());
     QThread::msleep(300);
     desk.click(game, second.x(), second.y());
-    QImage after;
-    QElapsedTimer t;
-    t.start();
-    do {
-        QThread::msleep(100);
-        after = desk.grab(game);
-    } while (!after.isNull() && stoneInk(after, squareMiddle(12, 12, menuBar)) == 0 && t.elapsed() < 5000);
+    const QImage after = desk.grabUntil(
+        game, [&](const QImage &shot) { return stoneInk(shot, squareMiddle(12, 12, menuBar)) != 0; }, 5000);
     EXPECT_GT(stoneInk(after, first), 20);
     EXPECT_GT(stoneInk(after, second), 20);
     EXPECT_GT(stoneInk(after, squareMiddle(9, 10, menuBar)), 20) << "the computer's answer";
 
-    desk.key(game, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("gomoku")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("gomoku"))) << desk.failure();
 }

@@ -4,14 +4,12 @@
 #include "E2eDesktop.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kGame = QStringLiteral("Korimbo - Tic Tac Toe");
 constexpr int kClientHeight = 394;
 
@@ -43,15 +41,9 @@ TEST(HaromsorProgram, FromTheMainMenuTwoMarksAndBack)
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n\r\n[HaromsorOptions]\r\nGameMode=0\r\n"
                               "Skill=1\r\nCpuFirst=0\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
-    // "Tic Tac Toe" is the right button of the seventh row (295, 422) of the 495-pixel client area.
-    desk.click(menu, 295 + 143, desk.windowSize(menu).height() - 495 + 422 + 34);
-    EXPECT_TRUE(desk.waitExit(startlap));
-    const QString game = desk.waitWindow(kGame);
-    ASSERT_FALSE(game.isEmpty());
+    // "Tic Tac Toe" is the right button of the seventh row.
+    const QString game = desk.openFromMainMenu(6, 1, kGame);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
 
     const QImage before = desk.grab(game);
     ASSERT_FALSE(before.isNull());
@@ -65,21 +57,13 @@ TEST(HaromsorProgram, FromTheMainMenuTwoMarksAndBack)
         desk.click(game, p.x(), p.y());
         QThread::msleep(300);
     }
-    QImage after;
-    QElapsedTimer t;
-    t.start();
-    do {
-        QThread::msleep(100);
-        after = desk.grab(game);
-    } while (!after.isNull() && ink(after, cellMiddle(12, menuBar)) == 0 && t.elapsed() < 5000);
+    const QImage after =
+        desk.grabUntil(game, [&](const QImage &shot) { return ink(shot, cellMiddle(12, menuBar)) != 0; }, 5000);
     for (int name : {11, 12, 22, 33})
         EXPECT_GT(ink(after, cellMiddle(name, menuBar)), 20) << name;
     EXPECT_EQ(ink(after, cellMiddle(13, menuBar)), 0);
 
-    desk.key(game, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("haromsor")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("haromsor"))) << desk.failure();
 }
 
 // Ticking "Számítógép kezdjen?" ends the program without its close steps and starts it again:
@@ -113,15 +97,9 @@ TEST(HaromsorProgram, TheComputerStartBoxRestartsTheProgram)
     ASSERT_FALSE(again.isEmpty());
     EXPECT_EQ(desk.settings().readString(QStringLiteral("HaromsorOptions"), QStringLiteral("CpuFirst"), {}),
               QStringLiteral("1"));
-    QImage shot;
-    QElapsedTimer t;
-    t.start();
-    int menuBar = 0;
-    do {
-        QThread::msleep(100);
-        shot = desk.grab(again);
-        menuBar = shot.height() - kClientHeight;
-    } while (!shot.isNull() && ink(shot, cellMiddle(11, menuBar)) == 0 && t.elapsed() < 5000);
+    const QImage shot = desk.grabUntil(
+        again, [](const QImage &s) { return ink(s, cellMiddle(11, s.height() - kClientHeight)) != 0; }, 5000);
+    const int menuBar = shot.height() - kClientHeight;
     EXPECT_GT(ink(shot, cellMiddle(11, menuBar)), 20) << "the computer opened on 11";
     EXPECT_TRUE(desk.standInRecord(QStringLiteral("startlap"), 500).isEmpty()) << "no main menu";
     desk.stop(QStringLiteral("haromsor"));

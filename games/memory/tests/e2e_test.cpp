@@ -2,13 +2,11 @@
 // game, a new game turns a few cards, and leaving brings the main menu back.
 #include "E2eDesktop.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kMemory = QStringLiteral("Korimbo - Memória");
 constexpr int kClientHeight = 457;
 
@@ -28,14 +26,9 @@ QImage cardOf(const QImage &shot, int c, int r)
 // Waits until the card's picture differs from `before` (or the time is up).
 QImage waitChange(E2eDesktop &desk, const QString &window, int c, int r, const QImage &before)
 {
-    QImage now = before;
-    QElapsedTimer t;
-    t.start();
-    do {
-        QThread::msleep(100);
-        now = cardOf(desk.grab(window), c, r);
-    } while (now == before && t.elapsed() < 3000);
-    return now;
+    const QImage shot =
+        desk.grabUntil(window, [&](const QImage &s) { return cardOf(s, c, r) != before; }, 3000);
+    return cardOf(shot, c, r);
 }
 } // namespace
 
@@ -47,15 +40,9 @@ TEST(MemoryProgram, FromTheMainMenuAFewCardsAndBack)
     ASSERT_TRUE(desk.install({QStringLiteral("startlap"), QStringLiteral("memory")}));
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
     // "Memória" is the left button of the fourth row.
-    desk.clickMainMenuButton(menu, 3, 0);
-    EXPECT_TRUE(desk.waitExit(startlap));
-    const QString game = desk.waitWindow(kMemory);
-    ASSERT_FALSE(game.isEmpty());
+    const QString game = desk.openFromMainMenu(3, 0, kMemory);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
 
     const QImage shot = desk.grab(game);
     ASSERT_FALSE(shot.isNull());
@@ -89,8 +76,5 @@ TEST(MemoryProgram, FromTheMainMenuAFewCardsAndBack)
     const bool miss = first == back && second == back;
     EXPECT_TRUE(pair || miss) << "the step ended as a pair or turned back";
 
-    desk.key(game, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("memory")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("memory"))) << desk.failure();
 }

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kGame = QStringLiteral("Korimbo - Képkirakó");
 const QString kNewGame = QStringLiteral("Korimbo - Képkirakó - Új játék");
 // The first built-in picture, 360 x 300, on a 3 x 3 board at (8, 8): pieces of 120 x 100.
@@ -31,15 +30,9 @@ TEST(MozaikaProgram, FromTheMainMenuABuiltInPictureAFewMovesAndBack)
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n\r\n[MozaikaOptions]\r\nLastUsedImage=0\r\n"
                               "ShowGrid=1\r\n\r\n[MozaikaImages]\r\n0=K\xE9p 1\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
     // "Képkirakó" is the left button of the third row.
-    desk.clickMainMenuButton(menu, 2, 0);
-    EXPECT_TRUE(desk.waitExit(startlap));
-    const QString game = desk.waitWindow(kGame);
-    ASSERT_FALSE(game.isEmpty());
+    const QString game = desk.openFromMainMenu(2, 0, kGame);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
 
     // The stored entry is selected and previewed: OK starts it.
     desk.key(game, QStringLiteral("ctrl+n"));
@@ -69,10 +62,7 @@ TEST(MozaikaProgram, FromTheMainMenuABuiltInPictureAFewMovesAndBack)
     }
     EXPECT_GE(moves, 1) << "pieces next to the gap moved";
 
-    desk.key(game, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("mozaika")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("mozaika"))) << desk.failure();
     EXPECT_EQ(desk.settings().readString(QStringLiteral("MozaikaImages"), QStringLiteral("0"), QString()),
               QStringLiteral("Kép 1"));
 }

@@ -5,9 +5,7 @@
 
 #include <QColor>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,15 +55,8 @@ TEST(PotyolaProgram, KeysMoveThePieceAndLeavingReturnsToTheMainMenu)
     // Left as far as it goes, then down to the bottom: gravity alone (a row a second) would take
     // twenty seconds to bring it there, and never to the left wall.
     desk.type(window, QStringLiteral("44444440"));
-    QImage after;
-    QElapsedTimer t;
-    t.start();
-    do {
-        after = desk.grab(window);
-        if (!after.isNull() && filledCells(after, 4, 1, 5) > 0)
-            break;
-        QThread::msleep(100);
-    } while (t.elapsed() < 5000);
+    const QImage after =
+        desk.grabUntil(window, [](const QImage &shot) { return filledCells(shot, 4, 1, 5) > 0; }, 5000);
     ASSERT_FALSE(after.isNull());
     EXPECT_GT(filledCells(after, 4, 1, 5), 0) << "the dropped piece is not at the bottom left";
     EXPECT_EQ(filledCells(after, 4, 7, kColumns), 0) << "the piece did not go left";

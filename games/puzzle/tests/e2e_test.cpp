@@ -2,13 +2,11 @@
 // puzzle, a few tiles are moved by mouse and keys, and leaving brings the main menu back.
 #include "E2eDesktop.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kPuzzle = QStringLiteral("Korimbo - Puzzle");
 constexpr int kClientHeight = 382;
 
@@ -29,15 +27,9 @@ TEST(PuzzleProgram, FromTheMainMenuAFewMovesAndBack)
     // The easy level: a 3 x 3 board.
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n\r\n[PuzzleOptions]\r\nSize=0\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
     // "Puzzle" is the left button of the fifth row.
-    desk.clickMainMenuButton(menu, 4, 0);
-    EXPECT_TRUE(desk.waitExit(startlap));
-    const QString game = desk.waitWindow(kPuzzle);
-    ASSERT_FALSE(game.isEmpty());
+    const QString game = desk.openFromMainMenu(4, 0, kPuzzle);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
 
     desk.key(game, QStringLiteral("ctrl+n"));
     QThread::msleep(300);
@@ -47,19 +39,11 @@ TEST(PuzzleProgram, FromTheMainMenuAFewMovesAndBack)
     QImage after = before;
     for (const char *arrow : {"Down", "Right", "Up", "Left"}) {
         desk.key(game, QString::fromLatin1(arrow));
-        QElapsedTimer t;
-        t.start();
-        do {
-            QThread::msleep(100);
-            after = boardOf(desk.grab(game));
-        } while (after == before && t.elapsed() < 1000);
+        after = boardOf(desk.grabUntil(game, [&](const QImage &shot) { return boardOf(shot) != before; }, 1000));
         if (after != before)
             break;
     }
     EXPECT_NE(after, before) << "the tiles moved";
 
-    desk.key(game, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("puzzle")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("puzzle"))) << desk.failure();
 }

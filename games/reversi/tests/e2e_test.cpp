@@ -4,14 +4,12 @@
 #include "E2eDesktop.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kReversi = QStringLiteral("Korimbo - Reversi");
 constexpr int kClientHeight = 464;
 
@@ -46,15 +44,9 @@ TEST(ReversiProgram, FromTheMainMenuTwoMovesAndBack)
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n\r\n[ReversiOptions]\r\nGameMode=1\r\n"
                               "FirstPlayerColor=255\r\nSecondPlayerColor=16711680\r\nFieldColor=32768\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
-    // "Reversi" is the right button of the fifth row (295, 284) of the 495-pixel client area.
-    desk.click(menu, 295 + 143, desk.windowSize(menu).height() - 495 + 284 + 34);
-    EXPECT_TRUE(desk.waitExit(startlap));
-    const QString game = desk.waitWindow(kReversi);
-    ASSERT_FALSE(game.isEmpty());
+    // "Reversi" is the right button of the fifth row.
+    const QString game = desk.openFromMainMenu(4, 1, kReversi);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
 
     const QImage before = desk.grab(game);
     ASSERT_FALSE(before.isNull());
@@ -68,21 +60,12 @@ TEST(ReversiProgram, FromTheMainMenuTwoMovesAndBack)
     desk.click(game, first.x(), first.y());
     QThread::msleep(300);
     desk.click(game, second.x(), second.y());
-    QImage after;
-    QElapsedTimer t;
-    t.start();
-    do {
-        QThread::msleep(100);
-        after = desk.grab(game);
-    } while (!after.isNull() && cellKind(after, second) != 'O' && t.elapsed() < 5000);
+    const QImage after = desk.grabUntil(game, [&](const QImage &shot) { return cellKind(shot, second) == 'O'; }, 5000);
     EXPECT_EQ(cellKind(after, first), 'X');
     EXPECT_EQ(cellKind(after, second), 'O');
     EXPECT_EQ(cellKind(after, cellMiddle(3, 4, menuBar)), 'O');
 
-    desk.key(game, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("reversi")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("reversi"))) << desk.failure();
     const Settings cfg = desk.settings();
     EXPECT_EQ(cfg.readString(QStringLiteral("ReversiOptions"), QStringLiteral("GameMode"), {}), QStringLiteral("1"));
     EXPECT_EQ(cfg.readString(QStringLiteral("ReversiOptions"), QStringLiteral("BackGroundColor"), {}),

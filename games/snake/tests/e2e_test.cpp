@@ -3,14 +3,11 @@
 #include "E2eDesktop.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kSnake = QStringLiteral("Korimbo - Kígyó");
 constexpr int kClientHeight = 369;
 
@@ -37,15 +34,9 @@ TEST(SnakeProgram, FromTheMainMenuSteeredDownAndBack)
     // The slowest speed, so the snake is still on the field when the picture is taken.
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n\r\n[SnakeOptions]\r\nSpeed=0\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
     // "Kígyó" is the right button of the third row.
-    desk.clickMainMenuButton(menu, 2, 1);
-    EXPECT_TRUE(desk.waitExit(startlap));
-    const QString game = desk.waitWindow(kSnake);
-    ASSERT_FALSE(game.isEmpty());
+    const QString game = desk.openFromMainMenu(2, 1, kSnake);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
 
     const QImage idle = desk.grab(game);
     ASSERT_FALSE(idle.isNull());
@@ -54,18 +45,10 @@ TEST(SnakeProgram, FromTheMainMenuSteeredDownAndBack)
     desk.key(game, QStringLiteral("ctrl+n"));
     desk.key(game, QStringLiteral("Down"));
     // Going down from the top row, the snake soon fills cells of rows 2 to 4 near the left.
-    QImage after;
-    QElapsedTimer t;
-    t.start();
-    do {
-        QThread::msleep(100);
-        after = desk.grab(game);
-    } while (!after.isNull() && filledCells(after, 3, 8, 2, 4) < 2 && t.elapsed() < 4000);
+    const QImage after =
+        desk.grabUntil(game, [&](const QImage &shot) { return filledCells(shot, 3, 8, 2, 4) >= 2; }, 4000);
     EXPECT_GE(filledCells(after, 3, 8, 2, 4), 2) << "the snake did not turn down";
 
-    desk.key(game, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("snake")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("snake"))) << desk.failure();
     EXPECT_EQ(desk.settings().readString("SnakeOptions", "Speed", "?"), "0");
 }

@@ -4,14 +4,11 @@
 #include "E2eDesktop.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kSolitaire = QStringLiteral("Korimbo - Pasziánsz");
 
 // The waste place (117, 15) of the table, in the window's picture: the table fills the window
@@ -32,16 +29,9 @@ TEST(SolitaireProgram, FromTheMainMenuAndBack)
     ASSERT_TRUE(desk.install({QStringLiteral("startlap"), QStringLiteral("solitaire"), QStringLiteral("Cardsets")}));
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
     // "Pasziánsz" is the right button of the fourth row.
-    desk.clickMainMenuButton(menu, 3, 1);
-    EXPECT_TRUE(desk.waitExit(startlap));
-
-    const QString game = desk.waitWindow(kSolitaire);
-    ASSERT_FALSE(game.isEmpty());
+    const QString game = desk.openFromMainMenu(3, 1, kSolitaire);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
     // Játék&típus, the third item: "Klondike - Egy körös".
     desk.key(game, QStringLiteral("alt+t"));
     desk.key(game, QStringLiteral("Down"));
@@ -58,19 +48,11 @@ TEST(SolitaireProgram, FromTheMainMenuAndBack)
     const int menuBar = before.height() - clientHeight;
     for (int i = 0; i < 3; ++i)
         desk.click(dealt, 15 + 20, menuBar + 15 + 20);
-    QImage after;
-    QElapsedTimer t;
-    t.start();
-    do {
-        QThread::msleep(100);
-        after = desk.grab(dealt);
-    } while (!after.isNull() && wasteMiddle(after, clientHeight) == table && t.elapsed() < 20000);
+    const QImage after =
+        desk.grabUntil(dealt, [&](const QImage &shot) { return wasteMiddle(shot, clientHeight) != table; }, 20000);
     EXPECT_NE(wasteMiddle(after, clientHeight), table) << "no card came to the waste";
 
-    desk.key(dealt, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("solitaire")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(dealt, QStringLiteral("solitaire"))) << desk.failure();
     const Settings cfg = desk.settings();
     EXPECT_EQ(cfg.readString(QStringLiteral("SolitaireOptions"), QStringLiteral("Deck"), {}), QStringLiteral("Standard"));
     EXPECT_EQ(cfg.readString(QStringLiteral("SolitaireOptions"), QStringLiteral("Back"), {}), QStringLiteral("1"));

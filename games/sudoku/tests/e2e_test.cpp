@@ -2,13 +2,11 @@
 // program, a game is started, digits are typed and checked, and leaving brings the main menu back.
 #include "E2eDesktop.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
-const QString kMainMenu = QStringLiteral("Korimbo - Főmenü");
 const QString kSudoku = QStringLiteral("Korimbo - Sudoku");
 constexpr int kClientHeight = 390;
 
@@ -27,27 +25,15 @@ TEST(SudokuProgram, FromTheMainMenuAGameAndBack)
     ASSERT_TRUE(desk.install({QStringLiteral("startlap"), QStringLiteral("sudoku")}));
     ASSERT_TRUE(desk.writeCfg("[MainOptions]\r\nFirstRun=0\r\nSplash=0\r\n\r\n[SudokuOptions]\r\nAutoCheck=1\r\n"));
 
-    const qint64 startlap = desk.launch(QStringLiteral("startlap"));
-    ASSERT_NE(startlap, 0);
-    const QString menu = desk.waitWindow(kMainMenu);
-    ASSERT_FALSE(menu.isEmpty());
     // "Sudoku" is the right button of the sixth row.
-    desk.clickMainMenuButton(menu, 5, 1);
-    EXPECT_TRUE(desk.waitExit(startlap));
-    const QString game = desk.waitWindow(kSudoku);
-    ASSERT_FALSE(game.isEmpty());
+    const QString game = desk.openFromMainMenu(5, 1, kSudoku);
+    ASSERT_FALSE(game.isEmpty()) << desk.failure();
 
     const QImage empty = desk.grab(game);
     ASSERT_FALSE(empty.isNull());
     const int menuBar = empty.height() - kClientHeight;
     desk.key(game, QStringLiteral("ctrl+n"));
-    QImage started;
-    QElapsedTimer t;
-    t.start();
-    do {
-        QThread::msleep(100);
-        started = desk.grab(game);
-    } while (!started.isNull() && started == empty && t.elapsed() < 5000);
+    const QImage started = desk.grabUntil(game, [&](const QImage &shot) { return shot != empty; }, 5000);
     EXPECT_NE(started, empty) << "the puzzle appeared";
 
     // Digits typed into a few cells: every keystroke is checked, so the status text changes.
@@ -61,8 +47,5 @@ TEST(SudokuProgram, FromTheMainMenuAGameAndBack)
     const QImage typed = desk.grab(game);
     EXPECT_NE(typed, started);
 
-    desk.key(game, QStringLiteral("alt+x"));
-    EXPECT_TRUE(desk.waitNotRunning(QStringLiteral("sudoku")));
-    EXPECT_FALSE(desk.waitWindow(kMainMenu).isEmpty());
-    EXPECT_TRUE(desk.running(QStringLiteral("startlap")));
+    EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("sudoku"))) << desk.failure();
 }
