@@ -4,9 +4,12 @@
 // and score must belong together, nothing may be left lying beside the file, and the lock of a
 // killed writer must not hold up the next write.
 //
-// Each round forks this test process (Qt is set up once, not a thousand times); the child
-// builds the real game window, shows it, changes its options and record as a player would and
-// closes it; the parent kills it with SIGKILL after a random delay.
+// Each round forks this test process (Qt is set up once, not a thousand times) and kills the child
+// with SIGKILL after a random delay. In one round of ten the child builds the real game window,
+// shows it (reading the file), changes its options and record as a player would and closes it,
+// and the kill falls anywhere in that life. In the others the window is the one this process
+// built and showed once, with its options and record changed here, and the child only closes it:
+// the kill falls into the close, where the writes are, and a round costs no start-up.
 #include "PotyolaMainForm.h"
 #include "PotyolaOptionsForm.h"
 #include "PotyolaSettings.h"
@@ -30,6 +33,7 @@
 #include <algorithm>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <poll.h>
 #include <random>
 #include <sys/wait.h>
@@ -127,21 +131,29 @@ int threadCount()
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
-// The child: the game from its first show to its close, as a player meets it. It writes one byte
-// to `closing` when the close begins.
-[[noreturn]] void playAndClose(int round, int closing)
+// The player's changes: both options turned over, and the round's record.
+void changeAsAPlayer(TPotyolaMain &win, const State &meant)
 {
-    {
-        TPotyolaMain win;
-        win.show();
+    win.Options->CheckBoxNextPiece->setChecked(meant.nextPiece);
+    win.Options->ControlsComboBox->setCurrentIndex(meant.controls);
+    win.record()->setRecord(0, nameOf(meant.recordRound), scoreOf(meant.recordRound));
+}
+
+// The child. With no window given, the game from its first show to its close; with one, only
+// the close of that window. It writes one byte to `closing` when the close begins.
+[[noreturn]] void runChild(TPotyolaMain *shown, const State &meant, int closing)
+{
+    std::unique_ptr<TPotyolaMain> own;
+    if (!shown) {
+        own = std::make_unique<TPotyolaMain>();
+        own->show();
         QCoreApplication::processEvents();
-        win.Options->CheckBoxNextPiece->setChecked(!win.Options->CheckBoxNextPiece->isChecked());
-        win.Options->ControlsComboBox->setCurrentIndex(win.Options->ControlsComboBox->currentIndex() == 0 ? 1 : 0);
-        win.record()->setRecord(0, nameOf(round), scoreOf(round));
-        const char byte = 'c';
-        (void)!::write(closing, &byte, 1);
-        win.close();
+        changeAsAPlayer(*own, meant);
+        shown = own.get();
     }
+    const char byte = 'c';
+    (void)!::write(closing, &byte, 1);
+    shown->close();
     ::_exit(0);
 }
 
@@ -169,6 +181,14 @@ TEST(PotyolaKill, SettingsAndRecordSurviveAKillAtAnyMoment)
     QStringList reported;
     Settings::setErrorReporter([&reported](const QString &message) { reported << message; });
 
+    // The offscreen platform's remarks about raising windows, a thousand times over, say nothing.
+    const QtMessageHandler previousHandler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // The window the close-only rounds close, built and shown (its options and record read) once.
+    auto shown = std::make_unique<TPotyolaMain>();
+    shown->show();
+    QCoreApplication::processEvents();
+
     // The child must be the only thread there is to copy: a lock held by another thread at the
     // fork would stay locked in the child for ever.
     ASSERT_EQ(threadCount(), 1) << "this test forks; it needs a process of one thread";
@@ -176,10 +196,15 @@ TEST(PotyolaKill, SettingsAndRecordSurviveAKillAtAnyMoment)
     std::mt19937 random(20261215);
     State state;
     std::vector<qint64> lifetimes, closeTimes;
-    int killedInClose = 0, killedBeforeClose = 0, finished = 0;
+    int killedInClose = 0, killedAnywhere = 0, finished = 0;
 
-    for (int round = 1; round <= kCalibrationRounds + kKills; ++round) {
+    for (int round = 1; round <= 2 * kCalibrationRounds + kKills; ++round) {
         const State meant{!state.nextPiece, state.controls == 0 ? 1 : 0, round};
+        const bool calibration = round <= 2 * kCalibrationRounds;
+        // Whole lives in the first calibration rounds and in one round of ten.
+        const bool wholeLife = calibration ? round <= kCalibrationRounds : round % 10 == 0;
+        if (!wholeLife)
+            changeAsAPlayer(*shown, meant);
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         QElapsedTimer clock;
@@ -188,32 +213,33 @@ TEST(PotyolaKill, SettingsAndRecordSurviveAKillAtAnyMoment)
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(pipeFds[0]);
-            playAndClose(round, pipeFds[1]);
+            runChild(wholeLife ? nullptr : shown.get(), meant, pipeFds[1]);
         }
         ::close(pipeFds[1]);
 
-        if (round <= kCalibrationRounds) {
-            // Calibration: the child runs to its end; its timings set the range of the kills.
+        if (calibration) {
+            // The child runs to its end; its timings set the range of the kills.
             ASSERT_TRUE(waitForByte(pipeFds[0], 20000)) << "the game never began to close";
             const qint64 closeStart = clock.nsecsElapsed();
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game did not end cleanly";
-            lifetimes.push_back(clock.nsecsElapsed() / 1000);
-            closeTimes.push_back((clock.nsecsElapsed() - closeStart) / 1000);
+            if (wholeLife)
+                lifetimes.push_back(clock.nsecsElapsed() / 1000);
+            else
+                closeTimes.push_back((clock.nsecsElapsed() - closeStart) / 1000);
         } else {
-            // Half of the kills fall anywhere in the game's life, half into its close, where the
-            // writes are.
-            const bool inClose = round % 2 == 0;
-            if (inClose) {
-                const qint64 span = closeTimes[closeTimes.size() / 2] * 3 / 2 + 1;
+            std::sort(lifetimes.begin(), lifetimes.end());
+            std::sort(closeTimes.begin(), closeTimes.end());
+            if (wholeLife) {
+                const qint64 span = lifetimes[lifetimes.size() / 2];
+                ::usleep(useconds_t(std::uniform_int_distribution<qint64>(0, span)(random)));
+                ++killedAnywhere;
+            } else {
+                const qint64 span = closeTimes[closeTimes.size() / 2];
                 if (waitForByte(pipeFds[0], 20000))
                     ::usleep(useconds_t(std::uniform_int_distribution<qint64>(0, span)(random)));
                 ++killedInClose;
-            } else {
-                const qint64 span = lifetimes[lifetimes.size() / 2] * 6 / 5 + 1;
-                ::usleep(useconds_t(std::uniform_int_distribution<qint64>(0, span)(random)));
-                ++killedBeforeClose;
             }
             ::kill(child, SIGKILL);
             int status = 0;
@@ -225,7 +251,7 @@ TEST(PotyolaKill, SettingsAndRecordSurviveAKillAtAnyMoment)
 
         State found;
         ASSERT_TRUE(checkFile(folder, state, meant, found)) << "round " << round;
-        if (round <= kCalibrationRounds) {
+        if (calibration) {
             EXPECT_EQ(found.nextPiece, meant.nextPiece);
             EXPECT_EQ(found.controls, meant.controls);
             EXPECT_EQ(found.recordRound, meant.recordRound);
@@ -246,8 +272,9 @@ TEST(PotyolaKill, SettingsAndRecordSurviveAKillAtAnyMoment)
             << lockBefore.toHex(' ').constData() << "]";
         EXPECT_LT(lockClock.elapsed(), 2000) << "round " << round << ": a stale lock held up the write";
     }
-    std::cout << "kills: " << killedBeforeClose << " anywhere, " << killedInClose << " in the close; "
+    std::cout << "kills: " << killedAnywhere << " anywhere, " << killedInClose << " in the close; "
               << finished << " children had finished; median life " << lifetimes[lifetimes.size() / 2]
               << " us, close " << closeTimes[closeTimes.size() / 2] << " us\n";
     Settings::setErrorReporter([](const QString &message) { qWarning().noquote() << message; });
+    qInstallMessageHandler(previousHandler);
 }
