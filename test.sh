@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the test configuration (Debug, AddressSanitizer and UndefinedBehaviorSanitizer) and runs ctest.
+# Builds the test configuration (Debug, AddressSanitizer and UndefinedBehaviorSanitizer) and runs
+# ctest; then builds the fuzzing configuration (clang, libFuzzer) and runs every fuzz target for
+# a short while on its corpus.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cd "$top"
@@ -8,5 +10,10 @@ bash scripts/setup.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORIMBO_SANITIZE=ON -DKORIMBO_TESTS=ON \
   -DKORIMBO_WERROR="${KORIMBO_WERROR:-ON}" >/dev/null
 cmake --build build-test
-cd build-test
+(cd build-test && ctest --output-on-failure "$@")
+# The readers of outside input under libFuzzer: only their libraries and the fuzz targets build.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DKORIMBO_FUZZ=ON -DKORIMBO_WERROR="${KORIMBO_WERROR:-ON}" >/dev/null
+cmake --build build-fuzz
+cd build-fuzz
 ctest --output-on-failure "$@"

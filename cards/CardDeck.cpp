@@ -146,8 +146,10 @@ QImage loadPicture(const QString &file)
         // Uncompressed rows (plain or with bit-field masks) have a known length; compressed
         // pictures are left to the reader.
         if ((compression == 0 || compression == 3) && width > 0 && bitCount > 0 && bitCount <= 32) {
+            // Compared by division: a header may promise rows whose total length overflows.
             const qint64 stride = ((width * bitCount + 31) / 32) * 4;
-            if (qint64(dataOffset) + stride * height > bytes.size())
+            const qint64 rowBytes = bytes.size() - qint64(dataOffset);
+            if (rowBytes < 0 || height > rowBytes / stride)
                 throwUnreadable(file);
         }
     }

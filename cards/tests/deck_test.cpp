@@ -519,8 +519,16 @@ TEST_F(DeckTest, BrokenDeckIsRefusedAndTheOldDeckStays)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.resize(20));
     };
+    // Width and height so large that the length of the rows they promise overflows.
+    const auto hugeRows = [](const QString &path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(18));
+        f.write(QByteArray("\xff\xff\xff\x7f\xff\xff\xff\x7f", 8));
+    };
     const auto remove = [](const QString &path) { ASSERT_TRUE(QFile::remove(path)); };
     const Case cases[] = {
+        {"rows too long to count", QStringLiteral("07d.bmp"), hugeRows},
         {"truncated face", QStringLiteral("05h.bmp"), truncate},
         {"text named like a face", QStringLiteral("05h.bmp"), text},
         {"header only", QStringLiteral("13s.bmp"), headerOnly},

@@ -3,12 +3,22 @@
 #include "app/Cp1250.h"
 #include "app/Program.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
+#include <filesystem>
 #include <optional>
+#include <system_error>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 QString SettingsFilePath()
 {
@@ -170,6 +180,72 @@ std::optional<QByteArray> lookup(const QString &path, const QString &section, co
     return value;
 }
 
+// A writer killed between creating the lock file and writing its name into it leaves an empty
+// lock file, which QLockFile would take for a live lock until the stale time has passed, holding
+// up (and after the wait refusing) the next program's writes. A live writer holds an advisory
+// lock on its lock file from the moment it has created it, and writes its name at once; so an
+// empty lock file that nobody holds and that has stood for a moment is a dead writer's and is
+// removed. QLockFile removes stale locks under the ".rmlock" lock; so does this.
+void removeDeadEmptyLock(const QString &lockPath)
+{
+    const QFileInfo info(lockPath);
+    if (!info.exists() || info.size() != 0 || info.lastModified().msecsTo(QDateTime::currentDateTime()) < 250)
+        return;
+    QLockFile removal(lockPath + QStringLiteral(".rmlock"));
+    if (!removal.tryLock(0))
+        return;
+#if defined(Q_OS_UNIX)
+    const QByteArray name = QFile::encodeName(lockPath);
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened{}, named{};
+    // Only the very file that was looked at, when nobody holds it and it is still empty.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && opened.st_size == 0
+        && ::stat(name.constData(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
+        ::unlink(name.constData());
+    ::close(fd);
+#else
+    // Elsewhere a held lock file cannot be removed: the removal fails while its writer lives.
+    QFile::remove(lockPath);
+#endif
+}
+
+// Replaces the file's contents at once: they go to "<file>.new" beside it, which is then renamed
+// over it, so a reader sees the old file or the new one. The name is fixed, not a fresh temporary
+// name per write: only the holder of the lock writes it, and a writer killed half-way leaves that
+// one file behind for the next write to reuse, where fresh names would pile up, one per crash.
+bool replaceFile(const QString &path, const QByteArray &contents)
+{
+    // A file the user made read-only stays as it is.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isWritable())
+        return false;
+    const QString temporary = path + QStringLiteral(".new");
+    QFile file(temporary);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size()
+              && file.flush();
+#if defined(Q_OS_UNIX)
+    // On the disk before the rename, so that a power cut cannot leave an empty file either.
+    ok = ok && ::fsync(file.handle()) == 0;
+#endif
+    file.close();
+    if (ok) {
+#if defined(Q_OS_WIN)
+        const std::filesystem::path from(temporary.toStdWString()), to(path.toStdWString());
+#else
+        const std::filesystem::path from(QFile::encodeName(temporary).toStdString()),
+            to(QFile::encodeName(path).toStdString());
+#endif
+        std::error_code error;
+        std::filesystem::rename(from, to, error);
+        ok = !error;
+    }
+    if (!ok)
+        QFile::remove(temporary);
+    return ok;
+}
+
 } // namespace
 
 Settings::Settings(QString path) : m_path(std::move(path)) {}
@@ -287,33 +363,52 @@ bool Settings::writeString(const QString &section, const QString &key, const QSt
     return writeRaw(section, key, Cp1250::encode(value));
 }
 
-bool Settings::writeRaw(const QString &section, const QString &key, const QByteArray &value)
+namespace {
+
+// Puts "key=value" into the section, creating the section at the end of the file when it is
+// missing. False when the line stood there already.
+bool setValue(QList<QByteArray> &lines, const QString &section, const QString &key, const QByteArray &value)
 {
     QByteArray clean = value;
     clean.replace('\r', ' ').replace('\n', ' ');
     const QByteArray line = Cp1250::encode(key) + '=' + clean;
-    return update([&](QList<QByteArray> &lines) {
-        SectionRange r = findSection(lines, section);
-        if (r.header < 0) {
-            if (!lines.isEmpty() && !trimmed(lines.back()).isEmpty())
-                lines.append(QByteArray());
-            lines.append('[' + Cp1250::encode(section) + ']');
-            lines.append(line);
-            return true;
-        }
-        const qsizetype at = findKey(lines, r, key, nullptr);
-        if (at >= 0) {
-            if (lines[at] == line)
-                return false;
-            lines[at] = line;
-            return true;
-        }
-        // A new key goes after the section's last non-empty line.
-        qsizetype insertAt = r.end;
-        while (insertAt > r.header + 1 && trimmed(lines[insertAt - 1]).isEmpty())
-            --insertAt;
-        lines.insert(insertAt, line);
+    SectionRange r = findSection(lines, section);
+    if (r.header < 0) {
+        if (!lines.isEmpty() && !trimmed(lines.back()).isEmpty())
+            lines.append(QByteArray());
+        lines.append('[' + Cp1250::encode(section) + ']');
+        lines.append(line);
         return true;
+    }
+    const qsizetype at = findKey(lines, r, key, nullptr);
+    if (at >= 0) {
+        if (lines[at] == line)
+            return false;
+        lines[at] = line;
+        return true;
+    }
+    // A new key goes after the section's last non-empty line.
+    qsizetype insertAt = r.end;
+    while (insertAt > r.header + 1 && trimmed(lines[insertAt - 1]).isEmpty())
+        --insertAt;
+    lines.insert(insertAt, line);
+    return true;
+}
+
+} // namespace
+
+bool Settings::writeRaw(const QString &section, const QString &key, const QByteArray &value)
+{
+    return update([&](QList<QByteArray> &lines) { return setValue(lines, section, key, value); });
+}
+
+bool Settings::writeRawValues(const QString &section, const QList<std::pair<QString, QByteArray>> &values)
+{
+    return update([&](QList<QByteArray> &lines) {
+        bool changed = false;
+        for (const auto &[key, value] : values)
+            changed = setValue(lines, section, key, value) || changed;
+        return changed;
     });
 }
 
@@ -331,14 +426,34 @@ bool Settings::deleteKey(const QString &section, const QString &key)
     });
 }
 
+namespace {
+
+// Removes every section of that name; false when there was none.
+bool removeSection(QList<QByteArray> &lines, const QString &section)
+{
+    bool removed = false;
+    for (SectionRange r = findSection(lines, section); r.header >= 0; r = findSection(lines, section)) {
+        lines.remove(r.header, r.end - r.header);
+        removed = true;
+    }
+    return removed;
+}
+
+} // namespace
+
 bool Settings::eraseSection(const QString &section)
 {
+    return update([&](QList<QByteArray> &lines) { return removeSection(lines, section); });
+}
+
+bool Settings::replaceSection(const QString &section, const QList<std::pair<QString, QByteArray>> &values)
+{
     return update([&](QList<QByteArray> &lines) {
-        const SectionRange r = findSection(lines, section);
-        if (r.header < 0)
-            return false;
-        lines.remove(r.header, r.end - r.header);
-        return true;
+        const QList<QByteArray> before = lines;
+        removeSection(lines, section);
+        for (const auto &[key, value] : values)
+            setValue(lines, section, key, value);
+        return lines != before;
     });
 }
 
@@ -354,9 +469,17 @@ bool Settings::update(const std::function<bool(QList<QByteArray> &lines)> &chang
     // ended (killed, crashed) is taken over at once; a lock older than the stale time is taken
     // over too, since no write holds it that long. A lock still held after the wait refuses the
     // write: writing without it could lose the other program's keys.
-    QLockFile lock(m_path + QStringLiteral(".lock"));
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
     lock.setStaleLockTime(5000);
-    if (!lock.tryLock(3000)) {
+    QElapsedTimer waited;
+    waited.start();
+    bool locked = false;
+    do {
+        removeDeadEmptyLock(lockPath);
+        locked = lock.tryLock(100);
+    } while (!locked && lock.error() == QLockFile::LockFailedError && waited.elapsed() < 3000);
+    if (!locked) {
         if (lock.error() == QLockFile::LockFailedError)
             return refuse(QStringLiteral("Nem sikerült írni a beállításokat tartalmazó fájlt, mert egy másik "
                                          "program éppen használja: %1"));
@@ -377,8 +500,7 @@ bool Settings::update(const std::function<bool(QList<QByteArray> &lines)> &chang
         out += l;
         out += "\r\n";
     }
-    QSaveFile file(m_path);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(out) == out.size() && file.commit();
+    const bool ok = replaceFile(m_path, out);
     lock.unlock();
     if (!ok)
         return refuse(QStringLiteral("Nem sikerült írni a beállításokat tartalmazó fájlt: %1"));

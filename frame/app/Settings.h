@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 // The full path of korimbo.cfg: the program folder followed by the file name.
 QString SettingsFilePath();
@@ -47,8 +48,15 @@ public:
     }
     bool writeString(const QString &section, const QString &key, const QString &value);
     bool writeRaw(const QString &section, const QString &key, const QByteArray &value);
+    // Several keys of one section in one replacement of the file: a reader, or a program killed
+    // half-way, sees either all of them written or none (a record's name and its score).
+    bool writeRawValues(const QString &section, const QList<std::pair<QString, QByteArray>> &values);
     bool deleteKey(const QString &section, const QString &key);
+    // Removes the section, every copy of it where a hand-edited file has more than one.
     bool eraseSection(const QString &section);
+    // The section erased and written again with these keys, in one replacement of the file: a
+    // program killed half-way leaves the old section or the new one, never a part of it.
+    bool replaceSection(const QString &section, const QList<std::pair<QString, QByteArray>> &values);
 
     // The one place a refused write is reported. Programs install a message box; the default
     // prints a warning. A write is refused, the file left exactly as it was, when the file exists

@@ -119,14 +119,15 @@ QStringList RecordModel::load(const Settings &settings)
 
 bool RecordModel::store(Settings &settings) const
 {
-    bool ok = true;
+    // Every name and score in one write: a program killed while storing leaves the old record
+    // or the new one, never a name beside another player's score.
+    QList<std::pair<QString, QByteArray>> values;
     for (int i = 0; i < levelCount(); ++i) {
         const RecordLevel &level = m_config.levels[i];
-        ok = settings.writeRaw(m_config.section, nameKeyOf(level), storedName(name(i))) && ok;
+        values.append({nameKeyOf(level), storedName(name(i))});
         const QByteArray plain = Cp1250::encode(score(i));
         const std::string cipher = EncryptText(std::string_view(plain.constData(), plain.size()), scoreKey());
-        ok = settings.writeRaw(m_config.section, scoreKeyOf(level), QByteArray(cipher.data(), qsizetype(cipher.size())))
-             && ok;
+        values.append({scoreKeyOf(level), QByteArray(cipher.data(), qsizetype(cipher.size()))});
     }
-    return ok;
+    return settings.writeRawValues(m_config.section, values);
 }

@@ -3,6 +3,8 @@
 #include "ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -10,7 +12,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unistd.h>
 
 namespace {
@@ -91,10 +96,33 @@ TEST_F(SettingsTest, StringsRoundTripThroughWindows1250)
     // On disk: one byte per letter, in the Central European code page.
     EXPECT_TRUE(readFile().contains("Name=\xC1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p \xD5\xDB\xF5\xFB"));
     EXPECT_EQ(Cp1250::decode(Cp1250::encode(name)), name);
+    // Every byte survives a read and a write, the five the code page leaves unused among them.
+    QByteArray everyByte;
+    for (int b = 1; b < 256; ++b)
+        everyByte += char(b);
+    EXPECT_EQ(Cp1250::encode(Cp1250::decode(everyByte)), everyByte);
     // A present but empty value is empty, not the default; quotes around a value are dropped.
     writeFile("[S]\r\nEmpty=\r\nQuoted=\" x \"\r\n");
     EXPECT_EQ(s.readString("S", "Empty", "def"), QString());
     EXPECT_EQ(s.readString("S", "Quoted", "def"), QStringLiteral(" x "));
+}
+
+TEST_F(SettingsTest, ErasingOrReplacingASectionRemovesEveryCopyOfIt)
+{
+    // A hand-edited file with the section twice: reads see the first copy, so leaving the second
+    // behind would bring its keys back once the first is gone.
+    const QByteArray twice("[List]\r\n1=b\r\n[Other]\r\nKey=v\r\n[list]\r\n0=old\r\n");
+    Settings s(path());
+    writeFile(twice);
+    ASSERT_TRUE(s.eraseSection("List"));
+    EXPECT_FALSE(s.sectionExists("List"));
+    EXPECT_EQ(readFile(), QByteArray("[Other]\r\nKey=v\r\n"));
+
+    writeFile(twice);
+    ASSERT_TRUE(s.replaceSection("List", {{"0", "a"}, {"1", "\xE1"}}));
+    EXPECT_EQ(readFile(), QByteArray("[Other]\r\nKey=v\r\n\r\n[List]\r\n0=a\r\n1=\xE1\r\n"));
+    ASSERT_TRUE(s.replaceSection("List", {}));
+    EXPECT_FALSE(s.sectionExists("List"));
 }
 
 TEST_F(SettingsTest, LineBreaksInValuesCannotSplitTheFile)
@@ -238,6 +266,42 @@ TEST_F(SettingsTest, LockLeftByAProgramThatEndedIsTakenOver)
     EXPECT_EQ(Settings(path()).readInteger("MainOptions", "LastPage", 0), 3);
     EXPECT_EQ(Settings(path()).readString("PotyolaRecord", "Name", QString()), "Anna");
     EXPECT_FALSE(QFile::exists(path() + ".lock"));
+}
+
+TEST_F(SettingsTest, EmptyLockOfAWriterKilledAsItCreatedItIsTakenOver)
+{
+    // Killed between creating the lock file and writing its name into it: an empty file that
+    // nobody holds. The next write takes it over without waiting for the stale time.
+    writeFile(kFullFile);
+    {
+        QFile lock(path() + ".lock");
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.close();
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addMSecs(-400), QFileDevice::FileModificationTime));
+    }
+    Reports reports;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(Settings(path()).writeInteger("MainOptions", "LastPage", 3));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(reports.messages.isEmpty());
+    EXPECT_EQ(Settings(path()).readInteger("MainOptions", "LastPage", 0), 3);
+    EXPECT_FALSE(QFile::exists(path() + ".lock"));
+
+    // An empty lock file that a live writer holds (it is about to write its name) is left alone.
+    const int fd = ::open(QFile::encodeName(path() + ".lock").constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    {
+        QFile lock(path() + ".lock");
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addMSecs(-400), QFileDevice::FileModificationTime));
+    }
+    EXPECT_FALSE(Settings(path()).writeInteger("MainOptions", "LastPage", 4));
+    EXPECT_TRUE(QFile::exists(path() + ".lock"));
+    ::close(fd);
+    EXPECT_EQ(Settings(path()).readInteger("MainOptions", "LastPage", 0), 3);
 }
 
 TEST_F(SettingsTest, ReportScopeReportsOnceWhenTheOutermostEnds)

@@ -1,5 +1,6 @@
 #include "MozaikaSettings.h"
 
+#include "app/Cp1250.h"
 #include "app/Program.h"
 #include "app/Settings.h"
 
@@ -30,10 +31,11 @@ QStringList readImages(const Settings &settings)
 
 void writeImages(Settings &settings, const QStringList &images)
 {
-    SettingsReportScope oneReport;
-    settings.eraseSection(kImagesSection);
+    // One write for the whole list: a program killed while writing it leaves the old list.
+    QList<std::pair<QString, QByteArray>> values;
     for (int i = 0; i < images.size(); ++i)
-        settings.writeString(kImagesSection, QString::number(i), images[i]);
+        values.append({QString::number(i), Cp1250::encode(images[i])});
+    settings.replaceSection(kImagesSection, values);
 }
 
 } // namespace MozaikaSettings
