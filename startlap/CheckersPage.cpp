@@ -9,9 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace CheckersSettings;
@@ -22,15 +20,7 @@ CheckersPage::CheckersPage(QWidget *parent) : OptionsPage(parent)
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto *left = new QVBoxLayout;
-    auto *box = new QGroupBox(QStringLiteral("Játékmód"), this);
-    auto *inner = new QVBoxLayout(box);
-    damModeGroup = new QButtonGroup(box);
-    for (int i = 0; i < kModeNames.size(); ++i) {
-        auto *radio = new QRadioButton(kModeNames[i], box);
-        inner->addWidget(radio);
-        damModeGroup->addButton(radio, i);
-    }
-    left->addWidget(box);
+    damModeGroup = addRadioGroup(left, QStringLiteral("Játékmód"), kModeNames);
     damCoordinatesCheckBox = new QCheckBox(QStringLiteral("Koordináták"), this);
     damBoardLinesCheckBox = new QCheckBox(QStringLiteral("Tábla vonalak"), this);
     damMovesCheckBox = new QCheckBox(QStringLiteral("Lépések mutatása"), this);
@@ -64,10 +54,7 @@ CheckersPage::CheckersPage(QWidget *parent) : OptionsPage(parent)
 
 void CheckersPage::load(const Settings &settings)
 {
-    int mode = settings.readInteger(kOptionsSection, kGameMode, kDefaultGameMode);
-    if (!damModeGroup->button(mode))
-        mode = kDefaultGameMode;
-    damModeGroup->button(mode)->setChecked(true);
+    chooseOrDefault(damModeGroup, settings.readInteger(kOptionsSection, kGameMode, kDefaultGameMode), kDefaultGameMode);
     damCoordinatesCheckBox->setChecked(settings.readBool(kOptionsSection, kCoordinates, kDefaultCoordinates));
     damBoardLinesCheckBox->setChecked(settings.readBool(kOptionsSection, kBoardLines, kDefaultBoardLines));
     damMovesCheckBox->setChecked(settings.readBool(kOptionsSection, kViewMoves, kDefaultViewMoves));

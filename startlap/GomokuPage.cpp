@@ -8,37 +8,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QButtonGroup *radioGroup(QHBoxLayout *row, const QString &title, const QStringList &items)
-{
-    auto *box = new QGroupBox(title);
-    auto *inner = new QVBoxLayout(box);
-    auto *group = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *radio = new QRadioButton(items[i], box);
-        inner->addWidget(radio);
-        group->addButton(radio, i);
-    }
-    inner->addStretch();
-    row->addWidget(box);
-    return group;
-}
-
-// Shows a stored index; a value that names no button shows the game's default, as the game
-// plays it.
-void showStored(QButtonGroup *group, int stored, int defaultId)
-{
-    group->button(group->button(stored) ? stored : defaultId)->setChecked(true);
-}
-
-} // namespace
 
 GomokuPage::GomokuPage(QWidget *parent) : OptionsPage(parent)
 {
@@ -46,9 +18,9 @@ GomokuPage::GomokuPage(QWidget *parent) : OptionsPage(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *groups = new QHBoxLayout;
-    ambFirstPlayerGroup = radioGroup(groups, QStringLiteral("1. Játékos"), playerNames());
-    ambSecondPlayerGroup = radioGroup(groups, QStringLiteral("2. Játékos"), playerNames());
-    ambSkillGroup = radioGroup(groups, QStringLiteral("Nehézségi szint"), skillNames());
+    ambFirstPlayerGroup = addRadioGroup(groups, QStringLiteral("1. Játékos"), playerNames());
+    ambSecondPlayerGroup = addRadioGroup(groups, QStringLiteral("2. Játékos"), playerNames());
+    ambSkillGroup = addRadioGroup(groups, QStringLiteral("Nehézségi szint"), skillNames());
     layout->addLayout(groups);
 
     ambBoardLinesCheckBox = new QCheckBox(QStringLiteral("Tábla vonalak"), this);
@@ -73,11 +45,11 @@ GomokuPage::GomokuPage(QWidget *parent) : OptionsPage(parent)
 void GomokuPage::load(const Settings &settings)
 {
     using namespace GoMokuSettings;
-    showStored(ambFirstPlayerGroup, settings.readInteger(kOptionsSection, kFirstPlayer, kDefaultFirstPlayer),
+    chooseOrDefault(ambFirstPlayerGroup, settings.readInteger(kOptionsSection, kFirstPlayer, kDefaultFirstPlayer),
                kDefaultFirstPlayer);
-    showStored(ambSecondPlayerGroup, settings.readInteger(kOptionsSection, kSecondPlayer, kDefaultSecondPlayer),
+    chooseOrDefault(ambSecondPlayerGroup, settings.readInteger(kOptionsSection, kSecondPlayer, kDefaultSecondPlayer),
                kDefaultSecondPlayer);
-    showStored(ambSkillGroup, settings.readInteger(kOptionsSection, kSkill, kDefaultSkill), kDefaultSkill);
+    chooseOrDefault(ambSkillGroup, settings.readInteger(kOptionsSection, kSkill, kDefaultSkill), kDefaultSkill);
     ambBoardLinesCheckBox->setChecked(settings.readBool(kOptionsSection, kBoardLines, kDefaultBoardLines));
     const int pieces = settings.readInteger(kOptionsSection, kPieces, kDefaultPieces);
     ambPiecesComboBox->setCurrentIndex(pieces >= 0 && pieces < kPieceSetCount ? pieces : -1);

@@ -26,6 +26,14 @@ QButtonGroup *addRadioGroup(QBoxLayout *layout, const QString &title, const QStr
         column->addWidget(radio);
         group->addButton(radio, i);
     }
+    // Beside taller groups in a row the buttons stay at the top.
+    column->addStretch();
     layout->addWidget(box);
     return group;
+}
+
+void chooseOrDefault(QButtonGroup *group, int stored, int defaultId)
+{
+    QAbstractButton *button = group->button(stored);
+    (button ? button : group->button(defaultId))->setChecked(true);
 }

@@ -1,10 +1,7 @@
 #pragma once
 #include "OptionsPage.h"
 
-#include <QColor>
-
 class QButtonGroup;
-class QPushButton;
 
 // The "Reversi" page of the options dialog: the game mode and the four colours of the board, in
 // the game's keys.
@@ -17,22 +14,14 @@ public:
     void save(Settings &settings) const override;
 
     QButtonGroup *revModeGroup;
-    QPushButton *revBackGroundColor;
-    QPushButton *revFieldColor;
-    QPushButton *revFirstPlayerColor;
-    QPushButton *revSecondPlayerColor;
+    // Board background, empty circles, player 1, player 2.
+    ColourChoice *revBackGroundColor;
+    ColourChoice *revFieldColor;
+    ColourChoice *revFirstPlayerColor;
+    ColourChoice *revSecondPlayerColor;
 
-    // The colours chosen so far: board background, empty circles, player 1, player 2.
-    QColor backGroundColor() const { return m_background; }
-    QColor fieldColor() const { return m_field; }
-    QColor firstPlayerColor() const { return m_first; }
-    QColor secondPlayerColor() const { return m_second; }
-
-private:
-    QPushButton *colourButton(const QString &text, QColor *colour);
-
-    QColor m_background;
-    QColor m_field;
-    QColor m_first;
-    QColor m_second;
+    QColor backGroundColor() const { return revBackGroundColor->colour(); }
+    QColor fieldColor() const { return revFieldColor->colour(); }
+    QColor firstPlayerColor() const { return revFirstPlayerColor->colour(); }
+    QColor secondPlayerColor() const { return revSecondPlayerColor->colour(); }
 };
