@@ -321,9 +321,16 @@ void TUpdateMain::installerFinished()
     QString message;
     switch (outcome) {
     case Outcome::Done: {
+        const QByteArray content = reply->readAll();
+        // A connection closed early is not always reported as an error: a body shorter than the
+        // length the server announced is a lost connection all the same.
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!reply->hasRawHeader("Content-Encoding") && announced.isValid() && content.size() < announced.toLongLong()) {
+            message = kConnectionLost;
+            break;
+        }
         // Written whole or not at all: a half-written installer never lies where the player chose.
         QSaveFile file(m_target);
-        const QByteArray content = reply->readAll();
         if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
             m_saved = true;
         else
