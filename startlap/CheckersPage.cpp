@@ -54,34 +54,33 @@ CheckersPage::CheckersPage(QWidget *parent) : OptionsPage(parent)
 
 void CheckersPage::load(const Settings &settings)
 {
-    chooseOrDefault(damModeGroup, settings.readInteger(kOptionsSection, kGameMode, kDefaultGameMode), kDefaultGameMode);
-    damCoordinatesCheckBox->setChecked(settings.readBool(kOptionsSection, kCoordinates, kDefaultCoordinates));
-    damBoardLinesCheckBox->setChecked(settings.readBool(kOptionsSection, kBoardLines, kDefaultBoardLines));
-    damMovesCheckBox->setChecked(settings.readBool(kOptionsSection, kViewMoves, kDefaultViewMoves));
-    int set = settings.readInteger(kOptionsSection, kPieceSet, kDefaultPieceSet);
-    if (set < 0 || set >= kPieceSetCount)
-        set = kDefaultPieceSet;
-    damComboBoxPieces->setCurrentIndex(set);
-    damBorderColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kBorderColor, kDefaultBorderColor)));
-    damBorderFontColor->setColour(
-        colorFromInt(settings.readColor(kOptionsSection, kBorderFontColor, kDefaultBorderFontColor)));
-    damLightColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kLightColor, kDefaultLightColor)));
-    damDarkColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kDarkColor, kDefaultDarkColor)));
-    damLinesColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kLinesColor, kDefaultLinesColor)));
-    damSelectedColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kSelectedColor, kDefaultSelectedColor)));
+    const Options o = readOptions(settings);
+    chooseInGroup(damModeGroup, o.gameMode);
+    damCoordinatesCheckBox->setChecked(o.coordinates);
+    damBoardLinesCheckBox->setChecked(o.boardLines);
+    damMovesCheckBox->setChecked(o.viewMoves);
+    damComboBoxPieces->setCurrentIndex(o.pieceSet);
+    damBorderColor->setColour(colorFromInt(o.borderColor));
+    damBorderFontColor->setColour(colorFromInt(o.borderFontColor));
+    damLightColor->setColour(colorFromInt(o.lightColor));
+    damDarkColor->setColour(colorFromInt(o.darkColor));
+    damLinesColor->setColour(colorFromInt(o.linesColor));
+    damSelectedColor->setColour(colorFromInt(o.selectedColor));
 }
 
 void CheckersPage::save(Settings &settings) const
 {
-    settings.writeInteger(kOptionsSection, kGameMode, damModeGroup->checkedId());
-    settings.writeBool(kOptionsSection, kCoordinates, damCoordinatesCheckBox->isChecked());
-    settings.writeBool(kOptionsSection, kBoardLines, damBoardLinesCheckBox->isChecked());
-    settings.writeBool(kOptionsSection, kViewMoves, damMovesCheckBox->isChecked());
-    settings.writeInteger(kOptionsSection, kPieceSet, damComboBoxPieces->currentIndex());
-    settings.writeColor(kOptionsSection, kBorderColor, colorToInt(damBorderColor->colour()));
-    settings.writeColor(kOptionsSection, kBorderFontColor, colorToInt(damBorderFontColor->colour()));
-    settings.writeColor(kOptionsSection, kLightColor, colorToInt(damLightColor->colour()));
-    settings.writeColor(kOptionsSection, kDarkColor, colorToInt(damDarkColor->colour()));
-    settings.writeColor(kOptionsSection, kLinesColor, colorToInt(damLinesColor->colour()));
-    settings.writeColor(kOptionsSection, kSelectedColor, colorToInt(damSelectedColor->colour()));
+    Options o;
+    o.gameMode = damModeGroup->checkedId();
+    o.coordinates = damCoordinatesCheckBox->isChecked();
+    o.boardLines = damBoardLinesCheckBox->isChecked();
+    o.viewMoves = damMovesCheckBox->isChecked();
+    o.pieceSet = damComboBoxPieces->currentIndex();
+    o.borderColor = colorToInt(damBorderColor->colour());
+    o.borderFontColor = colorToInt(damBorderFontColor->colour());
+    o.lightColor = colorToInt(damLightColor->colour());
+    o.darkColor = colorToInt(damDarkColor->colour());
+    o.linesColor = colorToInt(damLinesColor->colour());
+    o.selectedColor = colorToInt(damSelectedColor->colour());
+    writePageOptions(settings, o);
 }

@@ -16,22 +16,6 @@ ColourChoice::ColourChoice(const QString &text, QWidget *parent) : QPushButton(t
     });
 }
 
-QButtonGroup *addRadioGroup(QBoxLayout *layout, const QString &title, const QStringList &items)
-{
-    auto *box = new QGroupBox(title);
-    auto *column = new QVBoxLayout(box);
-    auto *group = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *radio = new QRadioButton(items[i], box);
-        column->addWidget(radio);
-        group->addButton(radio, i);
-    }
-    // Beside taller groups in a row the buttons stay at the top.
-    column->addStretch();
-    layout->addWidget(box);
-    return group;
-}
-
 void chooseOrDefault(QButtonGroup *group, int stored, int defaultId)
 {
     QAbstractButton *button = group->button(stored);

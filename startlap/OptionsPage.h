@@ -1,4 +1,6 @@
 #pragma once
+#include "dialogs/OptionsDialog.h"
+
 #include <QColor>
 #include <QPushButton>
 #include <QStringList>
@@ -33,10 +35,6 @@ public:
 private:
     QColor m_colour = Qt::black;
 };
-
-// A titled radio group added to a page's layout: the buttons' ids are the stored indexes, and none
-// is chosen until the settings or the player choose one (a group never set stores -1).
-QButtonGroup *addRadioGroup(QBoxLayout *layout, const QString &title, const QStringList &items);
 
 // Chooses the stored button of a group; a stored value that names no button chooses the game's
 // default, so the page shows (and writes back) what the game plays.

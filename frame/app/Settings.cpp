@@ -311,6 +311,12 @@ int Settings::readInteger(const QString &section, const QString &key, int defaul
     return defaultValue;
 }
 
+int Settings::readChoice(const QString &section, const QString &key, int count, int defaultValue) const
+{
+    const int value = readInteger(section, key, defaultValue);
+    return value >= 0 && value < count ? value : defaultValue;
+}
+
 QString Settings::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const auto raw = lookup(m_path, section, key);
@@ -520,4 +526,30 @@ SettingsReportScope::~SettingsReportScope()
     const QString message = p.messages.join(QLatin1Char('\n'));
     p.messages.clear();
     reporter()(message);
+}
+
+SectionWriter &SectionWriter::writeBool(const QString &key, bool value)
+{
+    return writeRaw(key, value ? QByteArrayLiteral("1") : QByteArrayLiteral("0"));
+}
+
+SectionWriter &SectionWriter::writeInteger(const QString &key, int value)
+{
+    return writeRaw(key, QByteArray::number(value));
+}
+
+SectionWriter &SectionWriter::writeString(const QString &key, const QString &value)
+{
+    return writeRaw(key, Cp1250::encode(value));
+}
+
+SectionWriter &SectionWriter::writeRaw(const QString &key, const QByteArray &value)
+{
+    m_values.append({key, value});
+    return *this;
+}
+
+bool SectionWriter::commit(Settings &settings) const
+{
+    return settings.writeRawValues(m_section, m_values);
 }

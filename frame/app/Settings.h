@@ -30,6 +30,9 @@ public:
     {
         return readInteger(section, key, defaultValue);
     }
+    // A list or radio index: the stored value when it names one of `count` choices (0 .. count-1),
+    // otherwise the default, so a missing or damaged choice reads as what the game plays.
+    int readChoice(const QString &section, const QString &key, int count, int defaultValue) const;
     QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
     // The value's bytes as they stand in the file (for texts that are not Windows-1250 words,
     // such as cipher texts).
@@ -74,6 +77,29 @@ private:
     bool update(const std::function<bool(QList<QByteArray> &lines)> &change);
 
     QString m_path;
+};
+
+// The keys of one section gathered in the order they are given, then written in one replacement
+// of the file: a window or an options page that stores all its options rewrites the file once,
+// and a reader never sees half of them. Keys already in the file keep their place; new ones are
+// appended in this order.
+class SectionWriter
+{
+public:
+    explicit SectionWriter(QString section) : m_section(std::move(section)) {}
+
+    SectionWriter &writeBool(const QString &key, bool value);
+    SectionWriter &writeInteger(const QString &key, int value);
+    SectionWriter &writeColor(const QString &key, int value) { return writeInteger(key, value); }
+    SectionWriter &writeString(const QString &key, const QString &value);
+    SectionWriter &writeRaw(const QString &key, const QByteArray &value);
+
+    // False, after the settings reported it, when the file refused the write.
+    bool commit(Settings &settings) const;
+
+private:
+    QString m_section;
+    QList<std::pair<QString, QByteArray>> m_values;
 };
 
 // While one of these lives, refused writes are collected and reported once, when the

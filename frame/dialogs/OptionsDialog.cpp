@@ -42,10 +42,9 @@ void chooseInGroup(QButtonGroup *group, int id)
     group->setExclusive(true);
 }
 
-QButtonGroup *addRadioGroup(QWidget *parent, const QString &title, const QStringList &items, QRect place)
+namespace {
+QButtonGroup *buildRadioBox(QGroupBox *box, const QStringList &items, bool keepAtTop)
 {
-    auto *box = new QGroupBox(title, parent);
-    box->setGeometry(place);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(10, 4, 8, 4);
     layout->setSpacing(2);
@@ -55,6 +54,25 @@ QButtonGroup *addRadioGroup(QWidget *parent, const QString &title, const QString
         layout->addWidget(radio);
         group->addButton(radio, i);
     }
+    if (keepAtTop)
+        layout->addStretch();
+    return group;
+}
+} // namespace
+
+QButtonGroup *addRadioGroup(QWidget *parent, const QString &title, const QStringList &items, QRect place)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setGeometry(place);
+    return buildRadioBox(box, items, false);
+}
+
+QButtonGroup *addRadioGroup(QBoxLayout *layout, const QString &title, const QStringList &items)
+{
+    auto *box = new QGroupBox(title);
+    // Beside taller boxes in a row of a page the buttons stay at the top.
+    QButtonGroup *group = buildRadioBox(box, items, true);
+    layout->addWidget(box);
     return group;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QBoxLayout;
 class QButtonGroup;
 class QDialog;
 class QLabel;
@@ -14,13 +15,17 @@ class QWidget;
 // (at (8, 8), `width` pixels wide, 33 high). Returns the panel.
 QLabel *setupOptionsDialog(QDialog *dialog, const QString &game, int width);
 
-// Chooses the button of a radio group with this id, or none when no button has it (a stored -1:
-// nothing chosen yet).
+// The one way a radio group shows a value: the button with this id is chosen, or none when no
+// button has it. A game's settings module has already turned a missing or damaged stored value
+// into what the game plays, so "none" only shows where -1 is a real state of the game.
 void chooseInGroup(QButtonGroup *group, int id);
 
-// A titled group box at `place` holding one radio button per item, stacked top to bottom; the
-// buttons' ids in the returned group are the items' indexes. None is chosen yet.
+// The one radio-group builder: a titled group box holding one radio button per item, stacked top
+// to bottom; the buttons' ids in the returned group are the items' indexes. None is chosen yet.
+// The box is placed at `place` in a dialog laid out by hand ...
 QButtonGroup *addRadioGroup(QWidget *parent, const QString &title, const QStringList &items, QRect place);
+// ... or added to a layout (an options page of the main menu), its buttons kept at the top.
+QButtonGroup *addRadioGroup(QBoxLayout *layout, const QString &title, const QStringList &items);
 
 // A push button of an options dialog (a colour or a picture to choose) at `place`. It does not
 // take Enter: that stays with the dialog's OK button.

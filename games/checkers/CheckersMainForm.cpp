@@ -8,6 +8,7 @@
 #include "CheckersSettings.h"
 #include "app/WindowLook.h"
 #include "dialogs/MessageBoxes.h"
+#include "dialogs/OptionsDialog.h"
 #include "widgets/StatusBar.h"
 
 #include <QAction>
@@ -60,12 +61,13 @@ TCheckersMain::TCheckersMain(QWidget *parent) : TGameWindow(checkersConfig(), pa
     connect(OpenItem, &QAction::triggered, this, &TCheckersMain::openGame);
     connect(SaveItem, &QAction::triggered, this, &TCheckersMain::saveGame);
 
-    BorderColor = colorFromInt(kDefaultBorderColor);
-    BorderFontColor = colorFromInt(kDefaultBorderFontColor);
-    LightColor = colorFromInt(kDefaultLightColor);
-    DarkColor = colorFromInt(kDefaultDarkColor);
-    LinesColor = colorFromInt(kDefaultLinesColor);
-    SelectedColor = colorFromInt(kDefaultSelectedColor);
+    const CheckersSettings::Options defaults;
+    BorderColor = colorFromInt(defaults.borderColor);
+    BorderFontColor = colorFromInt(defaults.borderFontColor);
+    LightColor = colorFromInt(defaults.lightColor);
+    DarkColor = colorFromInt(defaults.darkColor);
+    LinesColor = colorFromInt(defaults.linesColor);
+    SelectedColor = colorFromInt(defaults.selectedColor);
 
     buildBoard();
     Moves = new checkers::TMoves(this);
@@ -74,7 +76,7 @@ TCheckersMain::TCheckersMain(QWidget *parent) : TGameWindow(checkersConfig(), pa
     wireOptions();
 
     applyColours();
-    applyPieceSet(kDefaultPieceSet);
+    applyPieceSet(defaults.pieceSet);
     Grid->setLineWidth(0);
     Play.newGame();
     refresh();
@@ -235,24 +237,19 @@ void TCheckersMain::applyPieceSet(int index)
 
 void TCheckersMain::readOptions(const Settings &settings)
 {
-    // Each control in turn, its present state the default; a box that changes runs its handler.
-    if (QAbstractButton *b = Options->ModeGroup->button(
-            settings.readInteger(kOptionsSection, kGameMode, Options->ModeGroup->checkedId())))
-        b->setChecked(true);
-    Options->CoordinatesCheckBox->setChecked(
-        settings.readBool(kOptionsSection, kCoordinates, Options->CoordinatesCheckBox->isChecked()));
-    Options->MovesCheckBox->setChecked(settings.readBool(kOptionsSection, kViewMoves, Options->MovesCheckBox->isChecked()));
-    Options->BoardLinesCheckBox->setChecked(
-        settings.readBool(kOptionsSection, kBoardLines, Options->BoardLinesCheckBox->isChecked()));
-    BorderColor = colorFromInt(settings.readColor(kOptionsSection, kBorderColor, colorToInt(BorderColor)));
-    BorderFontColor = colorFromInt(settings.readColor(kOptionsSection, kBorderFontColor, colorToInt(BorderFontColor)));
-    LightColor = colorFromInt(settings.readColor(kOptionsSection, kLightColor, colorToInt(LightColor)));
-    DarkColor = colorFromInt(settings.readColor(kOptionsSection, kDarkColor, colorToInt(DarkColor)));
-    LinesColor = colorFromInt(settings.readColor(kOptionsSection, kLinesColor, colorToInt(LinesColor)));
-    SelectedColor = colorFromInt(settings.readColor(kOptionsSection, kSelectedColor, colorToInt(SelectedColor)));
-    const int set = settings.readInteger(kOptionsSection, kPieceSet, Options->PieceSetList->currentRow());
-    if (set >= 0 && set < kPieceSetCount)
-        Options->PieceSetList->setCurrentRow(set);
+    // Each control in turn; a box that changes runs its handler.
+    const CheckersSettings::Options o = CheckersSettings::readOptions(settings);
+    chooseInGroup(Options->ModeGroup, o.gameMode);
+    Options->CoordinatesCheckBox->setChecked(o.coordinates);
+    Options->MovesCheckBox->setChecked(o.viewMoves);
+    Options->BoardLinesCheckBox->setChecked(o.boardLines);
+    BorderColor = colorFromInt(o.borderColor);
+    BorderFontColor = colorFromInt(o.borderFontColor);
+    LightColor = colorFromInt(o.lightColor);
+    DarkColor = colorFromInt(o.darkColor);
+    LinesColor = colorFromInt(o.linesColor);
+    SelectedColor = colorFromInt(o.selectedColor);
+    Options->PieceSetList->setCurrentRow(o.pieceSet);
 
     Moves->placeBeside(checkers::TMoves::kStartGap);
     // The moves window follows once the main window is up, so it does not hold up the start.
@@ -264,18 +261,19 @@ void TCheckersMain::readOptions(const Settings &settings)
 
 void TCheckersMain::writeOptions(Settings &s)
 {
-    SettingsReportScope report;
-    s.writeInteger(kOptionsSection, kGameMode, Options->ModeGroup->checkedId());
-    s.writeBool(kOptionsSection, kCoordinates, Options->CoordinatesCheckBox->isChecked());
-    s.writeBool(kOptionsSection, kViewMoves, Options->MovesCheckBox->isChecked());
-    s.writeBool(kOptionsSection, kBoardLines, Options->BoardLinesCheckBox->isChecked());
-    s.writeColor(kOptionsSection, kBorderColor, colorToInt(BorderColor));
-    s.writeColor(kOptionsSection, kBorderFontColor, colorToInt(BorderFontColor));
-    s.writeColor(kOptionsSection, kLightColor, colorToInt(LightColor));
-    s.writeColor(kOptionsSection, kDarkColor, colorToInt(DarkColor));
-    s.writeColor(kOptionsSection, kLinesColor, colorToInt(LinesColor));
-    s.writeColor(kOptionsSection, kSelectedColor, colorToInt(SelectedColor));
-    s.writeInteger(kOptionsSection, kPieceSet, Options->PieceSetList->currentRow());
+    CheckersSettings::Options o;
+    o.gameMode = Options->ModeGroup->checkedId();
+    o.coordinates = Options->CoordinatesCheckBox->isChecked();
+    o.viewMoves = Options->MovesCheckBox->isChecked();
+    o.boardLines = Options->BoardLinesCheckBox->isChecked();
+    o.borderColor = colorToInt(BorderColor);
+    o.borderFontColor = colorToInt(BorderFontColor);
+    o.lightColor = colorToInt(LightColor);
+    o.darkColor = colorToInt(DarkColor);
+    o.linesColor = colorToInt(LinesColor);
+    o.selectedColor = colorToInt(SelectedColor);
+    o.pieceSet = Options->PieceSetList->currentRow();
+    CheckersSettings::writeWindowOptions(s, o);
 }
 
 void TCheckersMain::showOptions()

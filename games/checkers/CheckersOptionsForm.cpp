@@ -34,7 +34,7 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
     PieceSetList->setObjectName(QStringLiteral("PieceSetList"));
     for (int i = 0; i < CheckersSettings::kPieceSetCount; ++i)
         PieceSetList->addItem(CheckersSettings::pieceSetName(i));
-    PieceSetList->setCurrentRow(CheckersSettings::kDefaultPieceSet);
+    PieceSetList->setCurrentRow(CheckersSettings::Options().pieceSet);
     PieceSetList->setGeometry(12, 212, 180, 78);
     setsLabel->setBuddy(PieceSetList);
 

@@ -65,7 +65,7 @@ void toGrid(const TGridData &grid, TSudokuGrid *view)
 }
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : TGameWindow(windowConfig(), parent), m_grid(m_counter, m_random)
+TSudokuMain::TSudokuMain(QWidget *parent) : TGameWindow(windowConfig(), parent), m_grid(m_counter, m_random)
 {
     m_random.randomize();
     QWidget *area = client();
@@ -85,8 +85,8 @@ TForm1::TForm1(QWidget *parent) : TGameWindow(windowConfig(), parent), m_grid(m_
     StringGridData = new TSudokuGrid(area);
     StringGridData->move(kGridLeft, kGridTop);
     StringGridData->setEnabled(false);
-    connect(StringGridData, &TSudokuGrid::keyReleased, this, &TForm1::gridKeyReleased);
-    connect(StringGridData, &TSudokuGrid::cellClicked, this, &TForm1::gridClicked);
+    connect(StringGridData, &TSudokuGrid::keyReleased, this, &TSudokuMain::gridKeyReleased);
+    connect(StringGridData, &TSudokuGrid::cellClicked, this, &TSudokuMain::gridClicked);
 
     LblStatus = new QLabel(area);
     LblStatus->setAlignment(Qt::AlignCenter);
@@ -102,30 +102,30 @@ TForm1::TForm1(QWidget *parent) : TGameWindow(windowConfig(), parent), m_grid(m_
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &TSudokuMain::Timer1Timer);
     registerTimer(Timer1);
 
     CheckItem = addGameItem(Menus::kCheck);
     EndGameItem = addGameItem(Menus::kEndGame);
     CheckItem->setEnabled(false);
     EndGameItem->setEnabled(false);
-    connect(CheckItem, &QAction::triggered, this, &TForm1::checkNow);
-    connect(EndGameItem, &QAction::triggered, this, &TForm1::endGame);
+    connect(CheckItem, &QAction::triggered, this, &TSudokuMain::checkNow);
+    connect(EndGameItem, &QAction::triggered, this, &TSudokuMain::endGame);
     NewGameItem = newGameItem();
     ExitItem = leaveItem();
 
-    Options = new TForm2(this);
-    connect(Options, &TForm2::useGraphicsClicked, this, [this](bool on) { setUseGraphics(on, true); });
-    connect(Options, &TForm2::linesColorChosen, this, [this](const QColor &color) {
+    Options = new TOptions(this);
+    connect(Options, &TOptions::useGraphicsClicked, this, [this](bool on) { setUseGraphics(on, true); });
+    connect(Options, &TOptions::linesColorChosen, this, [this](const QColor &color) {
         StringGridData->setLinesColor(color);
         StringGridData->repaintGrid();
     });
-    connect(Options, &TForm2::graphicsChosen, this, &TForm1::showGraphics);
+    connect(Options, &TOptions::graphicsChosen, this, &TSudokuMain::showGraphics);
 }
 
-TForm1::~TForm1() = default;
+TSudokuMain::~TSudokuMain() = default;
 
-QString TForm1::formatTime(int seconds)
+QString TSudokuMain::formatTime(int seconds)
 {
     return QStringLiteral("%1:%2:%3")
         .arg(seconds / 3600)
@@ -133,18 +133,18 @@ QString TForm1::formatTime(int seconds)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString TForm1::timeText() const
+QString TSudokuMain::timeText() const
 {
     return formatTime(m_seconds);
 }
 
-void TForm1::setElapsedSeconds(int seconds)
+void TSudokuMain::setElapsedSeconds(int seconds)
 {
     m_seconds = seconds;
     StatusBar1->setPanelText(2, timeText());
 }
 
-void TForm1::readOptions(const Settings &settings)
+void TSudokuMain::readOptions(const Settings &settings)
 {
     using namespace SudokuSettings;
     Options->SkillComboBox->setCurrentIndex(validSkill(settings.readInteger(kOptionsSection, kSkill, kDefaultSkill)));
@@ -158,7 +158,7 @@ void TForm1::readOptions(const Settings &settings)
     applyOptions();
 }
 
-void TForm1::applyOptions()
+void TSudokuMain::applyOptions()
 {
     const int set = Options->ComboBoxNumbers->currentIndex();
     if (Options->chkUseGraphics->isChecked() && set >= 0) {
@@ -170,7 +170,7 @@ void TForm1::applyOptions()
     StringGridData->setUseGraphics(Options->chkUseGraphics->isChecked());
 }
 
-void TForm1::showGraphics(int index)
+void TSudokuMain::showGraphics(int index)
 {
     if (index < 0 || index >= SudokuSettings::kGraphicsSets)
         return;
@@ -178,7 +178,7 @@ void TForm1::showGraphics(int index)
     StringGridData->setBackground(DigitPictures::darkBackground(index) ? Qt::black : Qt::white);
 }
 
-void TForm1::setUseGraphics(bool on, bool writeNow)
+void TSudokuMain::setUseGraphics(bool on, bool writeNow)
 {
     if (!on) {
         StringGridData->setBackground(Qt::white);
@@ -191,7 +191,7 @@ void TForm1::setUseGraphics(bool on, bool writeNow)
         settings().writeBool(SudokuSettings::kOptionsSection, SudokuSettings::kUseGraphics, on);
 }
 
-void TForm1::showOptions()
+void TSudokuMain::showOptions()
 {
     const int levelBefore = Options->SkillComboBox->currentIndex();
     Options->exec();
@@ -207,7 +207,7 @@ void TForm1::showOptions()
         newGame();
 }
 
-void TForm1::newGame()
+void TSudokuMain::newGame()
 {
     NewGameItem->setEnabled(false);
     CheckItem->setEnabled(true);
@@ -242,13 +242,13 @@ void TForm1::newGame()
     StringGridData->setFocus();
 }
 
-void TForm1::Timer1Timer()
+void TSudokuMain::Timer1Timer()
 {
     ++m_seconds;
     StatusBar1->setPanelText(2, timeText());
 }
 
-void TForm1::gridKeyReleased(int key)
+void TSudokuMain::gridKeyReleased(int key)
 {
     switch (key) {
     case Qt::Key_Delete:
@@ -272,7 +272,7 @@ void TForm1::gridKeyReleased(int key)
     }
 }
 
-void TForm1::gridClicked()
+void TSudokuMain::gridClicked()
 {
     if (Options->chkColorize->isChecked()) {
         StringGridData->repaintGrid();
@@ -280,13 +280,13 @@ void TForm1::gridClicked()
     }
 }
 
-void TForm1::checkNow()
+void TSudokuMain::checkNow()
 {
     if (gameOn())
         check(true);
 }
 
-void TForm1::check(bool withMessages)
+void TSudokuMain::check(bool withMessages)
 {
     if (withMessages)
         ++m_checks;
@@ -319,7 +319,7 @@ void TForm1::check(bool withMessages)
     win();
 }
 
-void TForm1::win()
+void TSudokuMain::win()
 {
     Timer1->stop();
     StringGridData->setEnabled(false);
@@ -338,7 +338,7 @@ void TForm1::win()
     clearPanels();
 }
 
-void TForm1::endGame()
+void TSudokuMain::endGame()
 {
     NewGameItem->setEnabled(true);
     CheckItem->setEnabled(false);
@@ -349,13 +349,13 @@ void TForm1::endGame()
     clearPanels();
 }
 
-void TForm1::stopGame()
+void TSudokuMain::stopGame()
 {
     Timer1->stop();
     setGameOn(false);
 }
 
-void TForm1::clearPanels()
+void TSudokuMain::clearPanels()
 {
     for (int i = 0; i < 3; ++i)
         StatusBar1->setPanelText(i, QString());

@@ -10,24 +10,24 @@ class QAction;
 class QLabel;
 class QTimer;
 class StatusBar;
-class TForm2;
+class TOptions;
 class TSudokuGrid;
 
 // The sudoku window "Korimbo - Sudoku": a generated puzzle in the player's grid, its solution in
 // a hidden grid, the checks, the game time and one record per level. Menus, the record dialogs,
 // the first-show and the close steps come from the game-window base.
-class TForm1 : public TGameWindow
+class TSudokuMain : public TGameWindow
 {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit TSudokuMain(QWidget *parent = nullptr);
+    ~TSudokuMain() override;
 
     TSudokuGrid *StringGridData;
     QLabel *LblStatus;
     StatusBar *StatusBar1;
     QTimer *Timer1;
-    TForm2 *Options;
+    TOptions *Options;
     QAction *NewGameItem;
     QAction *CheckItem;
     QAction *EndGameItem;

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TForm2::TForm2(QWidget *parent) : QDialog(parent)
+TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     const QString caption = QStringLiteral("Korimbo - Sudoku - Opciók");
     setWindowTitle(caption);
@@ -50,18 +50,18 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     layout->addWidget(btnOK, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(chkUseGraphics, &QCheckBox::toggled, this, &TForm2::useGraphicsChanged);
-    connect(chkUseGraphics, &QCheckBox::clicked, this, &TForm2::useGraphicsClicked);
+    connect(chkUseGraphics, &QCheckBox::toggled, this, &TOptions::useGraphicsChanged);
+    connect(chkUseGraphics, &QCheckBox::clicked, this, &TOptions::useGraphicsClicked);
     connect(btnLinesColor, &QPushButton::clicked, this, [this] {
         const QColor color = QColorDialog::getColor(Qt::black, this);
         if (color.isValid())
             emit linesColorChosen(color);
     });
-    connect(ComboBoxNumbers, &QComboBox::activated, this, &TForm2::graphicsChosen);
+    connect(ComboBoxNumbers, &QComboBox::activated, this, &TOptions::graphicsChosen);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TForm2::useGraphicsChanged(bool checked)
+void TOptions::useGraphicsChanged(bool checked)
 {
     if (checked)
         chkColorize->setChecked(false);

@@ -7,11 +7,11 @@ class QPushButton;
 
 // The options dialog "Korimbo - Sudoku - Opciók". It holds the options while the program runs:
 // the game window reads them from it and writes them from it.
-class TForm2 : public QDialog
+class TOptions : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    explicit TOptions(QWidget *parent = nullptr);
 
     QComboBox *SkillComboBox;
     QCheckBox *chkCheck;

@@ -2,8 +2,11 @@
 #include <QString>
 #include <QStringList>
 
-// Where the checkers program keeps its options in korimbo.cfg (the main menu's "Dáma" page writes
-// the same keys). Colours are 0x00BBGGRR integers.
+class Settings;
+
+// The checkers program's options: the one owner of the CheckersOptions keys of korimbo.cfg. The
+// game window and the main menu's "Dáma" page both read and write them through this module.
+// Colours are 0x00BBGGRR integers.
 namespace CheckersSettings {
 inline const QString kOptionsSection = QStringLiteral("CheckersOptions");
 inline const QString kGameMode = QStringLiteral("GameMode");         // 0 person-computer, 1 person-person
@@ -18,22 +21,34 @@ inline const QString kLinesColor = QStringLiteral("LinesColor");
 inline const QString kSelectedColor = QStringLiteral("SelectedColor");
 inline const QString kPieceSet = QStringLiteral("PieceSet");         // 0..3: "Készlet 1" .. "Készlet 4"
 
-// What the game shows when a key is missing.
-inline constexpr int kDefaultGameMode = 0;
-inline constexpr bool kDefaultCoordinates = true;
-inline constexpr bool kDefaultViewMoves = true;
-inline constexpr bool kDefaultBoardLines = false;
-// Missing colours get a readable board rather than black on black: a walnut frame with white
-// figures, cream and green squares, black lines and an amber highlight.
-inline constexpr int kDefaultBorderColor = 1520476;      // RGB 92, 51, 23
-inline constexpr int kDefaultBorderFontColor = 16777215; // white
-inline constexpr int kDefaultLightColor = 11917808;      // RGB 240, 217, 181
-inline constexpr int kDefaultDarkColor = 4618310;        // RGB 70, 120, 70
-inline constexpr int kDefaultLinesColor = 0;             // black
-inline constexpr int kDefaultSelectedColor = 3983615;    // RGB 255, 200, 60
-inline constexpr int kDefaultPieceSet = 1;
-
 inline const QStringList kModeNames{QStringLiteral("Személy - Számítógép"), QStringLiteral("Személy - Személy")};
 inline constexpr int kPieceSetCount = 4;
 QString pieceSetName(int index); // "Készlet 1"
+
+// What the game plays; a missing or damaged key reads as the value given here. The colours give a
+// readable board rather than black on black: a walnut frame with white figures, cream and green
+// squares, black lines and an amber highlight.
+struct Options
+{
+    int gameMode = 0;
+    bool coordinates = true;
+    bool viewMoves = true;
+    bool boardLines = false;
+    int borderColor = 1520476;      // RGB 92, 51, 23
+    int borderFontColor = 16777215; // white
+    int lightColor = 11917808;      // RGB 240, 217, 181
+    int darkColor = 4618310;        // RGB 70, 120, 70
+    int linesColor = 0;             // black
+    int selectedColor = 3983615;    // RGB 255, 200, 60
+    int pieceSet = 1;
+
+    bool operator==(const Options &) const = default;
+};
+
+Options readOptions(const Settings &settings);
+// The game window's close: GameMode, Coordinates, ViewMoves, BoardLines, the six colours,
+// PieceSet, in one rewrite of the file.
+void writeWindowOptions(Settings &settings, const Options &options);
+// The main menu's "Dáma" page: the order of its controls, in one rewrite of the file.
+void writePageOptions(Settings &settings, const Options &options);
 } // namespace CheckersSettings

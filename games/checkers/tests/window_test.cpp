@@ -321,7 +321,7 @@ TEST_F(CheckersWindow, OptionsReadAtStartAndWrittenAtCloseInOrder)
     EXPECT_FALSE(window->Moves->isVisible());
     EXPECT_EQ(window->Grid->lineWidth(), 3);
     EXPECT_EQ(window->Grid->lightColour(), QColor(0xDD, 0xEE, 0xFF));
-    EXPECT_EQ(colorToInt(window->Grid->darkColour()), kDefaultDarkColor) << "a damaged value keeps the default";
+    EXPECT_EQ(colorToInt(window->Grid->darkColour()), Options().darkColor) << "a damaged value keeps the default";
     EXPECT_EQ(window->Options->PieceSetList->currentRow(), 3);
 
     // In the options dialog: coordinates back on, the moves window shown, another set.
@@ -349,7 +349,7 @@ TEST_F(CheckersWindow, OptionsReadAtStartAndWrittenAtCloseInOrder)
     EXPECT_EQ(after.readString(kOptionsSection, kViewMoves, "?"), "1");
     EXPECT_EQ(after.readString(kOptionsSection, kBoardLines, "?"), "0");
     EXPECT_EQ(after.readInteger(kOptionsSection, kLightColor, 0), 0x00FFEEDD);
-    EXPECT_EQ(after.readInteger(kOptionsSection, kDarkColor, 0), kDefaultDarkColor);
+    EXPECT_EQ(after.readInteger(kOptionsSection, kDarkColor, 0), Options().darkColor);
     EXPECT_EQ(after.readString(kOptionsSection, kPieceSet, "?"), "0");
     EXPECT_EQ(after.readSection(kOptionsSection).size(), 11);
 }

@@ -4,7 +4,7 @@
 #include "HaromsorSettings.h"
 #include "ModalDriver.h"
 #include "ProgramFolder.h"
-#include "Unit1.h"
+#include "HaromsorMainForm.h"
 #include "widgets/StatusBar.h"
 
 #include <QAction>
@@ -25,14 +25,14 @@ class HaromsorWindow : public ::testing::Test
 {
 protected:
     ProgramFolder folder;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<THaromsorMain> window;
     int ended = 0;
 
     void start()
     {
         folder.placeStandIn(QStringLiteral("startlap"));
         folder.placeStandIn(QStringLiteral("haromsor"));
-        window = std::make_unique<TForm1>();
+        window = std::make_unique<THaromsorMain>();
         window->EndProgram = [this] { ++ended; };
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -1,5 +1,5 @@
 #include "CardPictures.h"
-#include "GraForm.h"
+#include "MemoryMainForm.h"
 #include "MemoryCard.h"
 
 #include <QCoreApplication>
@@ -24,12 +24,12 @@ class MemoryWindow : public ::testing::Test
 {
 protected:
     ProgramFolder folder;
-    std::unique_ptr<TfrmGra> win;
+    std::unique_ptr<TMemoryMain> win;
 
     void SetUp() override
     {
         ASSERT_TRUE(folder.placeStandIn("startlap"));
-        win = std::make_unique<TfrmGra>();
+        win = std::make_unique<TMemoryMain>();
         win->TurnBackMs = 150;
         win->FlashMs = 1;
         win->show();

@@ -32,7 +32,7 @@ class SudokuWindow : public ::testing::Test
 {
 protected:
     ProgramFolder folder;
-    std::unique_ptr<TForm1> win;
+    std::unique_ptr<TSudokuMain> win;
 
     void SetUp() override { ASSERT_TRUE(folder.placeStandIn("startlap")); }
     void TearDown() override { win.reset(); }
@@ -42,7 +42,7 @@ protected:
         Settings s = folder.settings();
         s.writeBool(kOptionsSection, kAutoCheck, autoCheck);
         s.writeInteger(kOptionsSection, kSkill, skill);
-        win = std::make_unique<TForm1>();
+        win = std::make_unique<TSudokuMain>();
         win->random().setSeed(77);
         win->show();
         QCoreApplication::processEvents();
@@ -186,7 +186,7 @@ TEST_F(SudokuWindow, FinishingTimeBeatsOnlyALowerRecord)
                 }
         grid()->setCell(last.x(), last.y(), QStringLiteral(" "));
         win->setElapsedSeconds(c.seconds);
-        const QString time = TForm1::formatTime(c.seconds);
+        const QString time = TSudokuMain::formatTime(c.seconds);
         const QString won = QStringLiteral("Gratulálok! A táblát sikeresen kitöltötted ") + time + QStringLiteral(" idő alatt!");
         ModalDriver player;
         player.answer(QStringLiteral("OK"));
@@ -255,7 +255,7 @@ TEST_F(SudokuWindow, DamagedOptionValuesReadAsTheirDefaults)
     s.writeString(kOptionsSection, kGraphics, QStringLiteral("99"));
     s.writeString(kOptionsSection, kAutoCheck, QStringLiteral("igen"));
     s.writeString(kOptionsSection, kLinesColor, QStringLiteral("zöld"));
-    win = std::make_unique<TForm1>();
+    win = std::make_unique<TSudokuMain>();
     win->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(win->Options->SkillComboBox->currentIndex(), 0);

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "HaromsorMainForm.h"
 
 #include "HaromsorOptionsForm.h"
 #include "HaromsorSettings.h"
@@ -32,7 +32,7 @@ GameWindowConfig haromsorConfig()
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : TGameWindow(haromsorConfig(), parent)
+THaromsorMain::THaromsorMain(QWidget *parent) : TGameWindow(haromsorConfig(), parent)
 {
     addGameSeparator();
     EndProgram = [] { QCoreApplication::exit(0); };
@@ -67,14 +67,14 @@ TForm1::TForm1(QWidget *parent) : TGameWindow(haromsorConfig(), parent)
     });
     // Whether the computer starts takes effect through a restart of the program.
     connect(Options->CpuFirstCheckBox, &QCheckBox::toggled, this, [this] { m_restart = true; });
-    connect(Options, &TOptions::closed, this, &TForm1::optionsClosed);
+    connect(Options, &TOptions::closed, this, &THaromsorMain::optionsClosed);
 
     newGame();
 }
 
-TForm1::~TForm1() = default;
+THaromsorMain::~THaromsorMain() = default;
 
-void TForm1::newGame()
+void THaromsorMain::newGame()
 {
     m_game.newGame();
     if (m_computerStarts)
@@ -82,7 +82,7 @@ void TForm1::newGame()
     showGame();
 }
 
-void TForm1::showGame()
+void THaromsorMain::showGame()
 {
     for (int i = 0; i < 9; ++i) {
         QPushButton *button = Cells[std::size_t(i)];
@@ -95,13 +95,13 @@ void TForm1::showGame()
     StatusBar1->setPanelText(0, QString::fromStdString(m_game.result()));
 }
 
-void TForm1::cellClicked(int index)
+void THaromsorMain::cellClicked(int index)
 {
     if (m_game.personClick(index, m_mode, m_skill))
         showGame();
 }
 
-void TForm1::applyMode(int id)
+void THaromsorMain::applyMode(int id)
 {
     if (id == 1) {
         m_mode = haromsor::Mode::HumanVSHuman;
@@ -112,7 +112,7 @@ void TForm1::applyMode(int id)
     }
 }
 
-void TForm1::setComputerStarts(bool on)
+void THaromsorMain::setComputerStarts(bool on)
 {
     if (on == m_computerStarts)
         return;
@@ -120,7 +120,7 @@ void TForm1::setComputerStarts(bool on)
     newGame();
 }
 
-void TForm1::loadOptions(const Settings &settings)
+void THaromsorMain::loadOptions(const Settings &settings)
 {
     // Each control takes its stored value, its present state the default; a value no control
     // knows leaves the control as it is.
@@ -134,7 +134,7 @@ void TForm1::loadOptions(const Settings &settings)
         settings.readBool(kOptionsSection, kCpuFirst, Options->CpuFirstCheckBox->isChecked()));
 }
 
-void TForm1::readOptions(const Settings &settings)
+void THaromsorMain::readOptions(const Settings &settings)
 {
     loadOptions(settings);
     // The skill first, so a computer that starts the first game plays at the stored skill.
@@ -142,13 +142,13 @@ void TForm1::readOptions(const Settings &settings)
     applyMode(Options->ModeGroup->checkedId());
 }
 
-void TForm1::showOptions()
+void THaromsorMain::showOptions()
 {
     loadOptions(settings());
     Options->exec();
 }
 
-void TForm1::optionsClosed()
+void THaromsorMain::optionsClosed()
 {
     {
         SettingsReportScope report;

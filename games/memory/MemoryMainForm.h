@@ -16,12 +16,12 @@ class TMemoryCard;
 // time and the steps while a game runs, the win announced with a flashing board. It has no
 // options and no record; the menus, the music, the About box and the close steps come from the
 // game-window base.
-class TfrmGra : public TGameWindow
+class TMemoryMain : public TGameWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmGra(QWidget *parent = nullptr);
-    ~TfrmGra() override;
+    explicit TMemoryMain(QWidget *parent = nullptr);
+    ~TMemoryMain() override;
 
     QVector<TMemoryCard *> Cards;
     QTimer *Timer;

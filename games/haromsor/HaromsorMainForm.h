@@ -12,12 +12,12 @@ class TOptions;
 // "Korimbo - Tic Tac Toe": nine buttons, a person against the computer's fixed rules at four
 // skills or against a second person. The options dialog writes the settings when it closes; a
 // changed "Számítógép kezdjen?" restarts the program so the new game begins the chosen way.
-class TForm1 : public TGameWindow
+class THaromsorMain : public TGameWindow
 {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit THaromsorMain(QWidget *parent = nullptr);
+    ~THaromsorMain() override;
 
     // The buttons 11 .. 33, row-major.
     std::array<QPushButton *, 9> Cells{};

@@ -1,4 +1,4 @@
-#include "GraForm.h"
+#include "MemoryMainForm.h"
 
 #include "MemoryCard.h"
 #include "dialogs/MessageBoxes.h"
@@ -65,7 +65,7 @@ protected:
 };
 } // namespace
 
-TfrmGra::TfrmGra(QWidget *parent) : TGameWindow(windowConfig(), parent)
+TMemoryMain::TMemoryMain(QWidget *parent) : TGameWindow(windowConfig(), parent)
 {
     QWidget *area = client();
 
@@ -89,13 +89,13 @@ TfrmGra::TfrmGra(QWidget *parent) : TGameWindow(windowConfig(), parent)
     Timer->setInterval(1000);
     // A coarse timer may fire a little early, and the clock would then lag a second behind.
     Timer->setTimerType(Qt::PreciseTimer);
-    connect(Timer, &QTimer::timeout, this, &TfrmGra::TimerTimer);
+    connect(Timer, &QTimer::timeout, this, &TMemoryMain::TimerTimer);
     registerTimer(Timer);
 
     NewGameItem = newGameItem();
     EndGameItem = addGameItem(Menus::kEndGame);
     EndGameItem->setEnabled(false);
-    connect(EndGameItem, &QAction::triggered, this, &TfrmGra::endGame);
+    connect(EndGameItem, &QAction::triggered, this, &TMemoryMain::endGame);
     ExitItem = leaveItem();
     AboutItem = aboutItem();
 
@@ -116,9 +116,9 @@ TfrmGra::TfrmGra(QWidget *parent) : TGameWindow(windowConfig(), parent)
     buildBoard(4);
 }
 
-TfrmGra::~TfrmGra() = default;
+TMemoryMain::~TMemoryMain() = default;
 
-void TfrmGra::chooseSize(int n)
+void TMemoryMain::chooseSize(int n)
 {
     // The menu is shut while a game runs; its shortcuts go with it.
     if (gameOn())
@@ -128,7 +128,7 @@ void TfrmGra::chooseSize(int n)
     buildBoard(n);
 }
 
-void TfrmGra::buildBoard(int n)
+void TMemoryMain::buildBoard(int n)
 {
     qDeleteAll(Cards);
     Cards.clear();
@@ -147,7 +147,7 @@ void TfrmGra::buildBoard(int n)
     for (int i = 0; i < m_engine.cardCount(); ++i) {
         auto *card = new TMemoryCard(i, area);
         card->setTag(m_engine.face(i));
-        connect(card, &TMemoryCard::clicked, this, &TfrmGra::CardClick);
+        connect(card, &TMemoryCard::clicked, this, &TMemoryMain::CardClick);
         Cards.append(card);
         card->show();
     }
@@ -156,7 +156,7 @@ void TfrmGra::buildBoard(int n)
     syncCards();
 }
 
-QRect TfrmGra::boardRect() const
+QRect TMemoryMain::boardRect() const
 {
     const int n = boardSize();
     const QSize area = config().clientSize;
@@ -165,7 +165,7 @@ QRect TfrmGra::boardRect() const
     return QRect(left, top, (kCardWidth + kGap) * n - kGap, (kCardHeight + kGap) * n - kGap);
 }
 
-void TfrmGra::layoutBoard()
+void TMemoryMain::layoutBoard()
 {
     const int n = boardSize();
     const QSize area = config().clientSize;
@@ -185,13 +185,13 @@ void TfrmGra::layoutBoard()
     StepsLabel->setGeometry(area.width() - 55, y, 50, 16);
 }
 
-void TfrmGra::resizeEvent(QResizeEvent *event)
+void TMemoryMain::resizeEvent(QResizeEvent *event)
 {
     TGameWindow::resizeEvent(event);
     layoutBoard();
 }
 
-void TfrmGra::syncCards()
+void TMemoryMain::syncCards()
 {
     for (TMemoryCard *card : std::as_const(Cards)) {
         card->setFaceUp(m_engine.isOpen(card->index()));
@@ -201,13 +201,13 @@ void TfrmGra::syncCards()
     }
 }
 
-void TfrmGra::showLabels(bool show)
+void TMemoryMain::showLabels(bool show)
 {
     for (QLabel *label : {TimeCaption, TimeLabel, StepsCaption, StepsLabel})
         label->setVisible(show);
 }
 
-void TfrmGra::newGame()
+void TMemoryMain::newGame()
 {
     if (gameOn())
         return;
@@ -227,7 +227,7 @@ void TfrmGra::newGame()
     syncCards();
 }
 
-void TfrmGra::endGame()
+void TMemoryMain::endGame()
 {
     showLabels(false);
     m_engine.stop();
@@ -242,7 +242,7 @@ void TfrmGra::endGame()
     buildBoard(boardSize());
 }
 
-void TfrmGra::CardClick(int index)
+void TMemoryMain::CardClick(int index)
 {
     const MemoryEngine::Turn turn = m_engine.turn(index);
     if (turn == MemoryEngine::Turn::Ignored)
@@ -258,7 +258,7 @@ void TfrmGra::CardClick(int index)
         close();
 }
 
-void TfrmGra::TimerTimer()
+void TMemoryMain::TimerTimer()
 {
     const QString time = QString::fromStdString(MemoryEngine::formatTime(m_clock.elapsed()));
     TimeLabel->setText(time);
@@ -285,7 +285,7 @@ void TfrmGra::TimerTimer()
     endGame();
 }
 
-void TfrmGra::blockingPause(int ms)
+void TMemoryMain::blockingPause(int ms)
 {
     m_waiting = true;
     {
@@ -297,7 +297,7 @@ void TfrmGra::blockingPause(int ms)
     m_waiting = false;
 }
 
-void TfrmGra::closeEvent(QCloseEvent *event)
+void TMemoryMain::closeEvent(QCloseEvent *event)
 {
     // A close asked for during a pause is carried out when the pause is over, so the steps
     // after it never act on a closed window.
