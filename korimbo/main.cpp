@@ -1,7 +1,6 @@
 #include "StartlapForm.h"
+#include "app/KorimboApplication.h"
 #include "app/WindowLook.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv)
 {
@@ -9,7 +8,7 @@ int main(int argc, char **argv)
     // without opening the display.
     if (TStartlap::handOverAtOnce())
         return 0;
-    QApplication app(argc, argv);
+    KorimboApplication app(argc, argv);
     initKorimboApplication(app);
     TStartlap splash;
     if (splash.start())

@@ -246,17 +246,22 @@ void TOptions::load(bool musicAvailable)
 void TOptions::save()
 {
     // One close is one action: a file that refuses the keys is reported once, not once per key.
+    // Each section goes to the file in one rewrite.
     SettingsReportScope report;
-    m_settings.writeBool(kMain, QStringLiteral("FirstRun"), false);
-    m_settings.writeBool(kMain, QStringLiteral("Splash"), altSplashScreen->isChecked());
-    m_settings.writeBool(kMain, QStringLiteral("Music"), altCheckBoxMusic->isChecked());
-    m_settings.writeInteger(kMain, QStringLiteral("LastPage"), currentPage());
+    SectionWriter(kMain)
+        .writeBool(QStringLiteral("FirstRun"), false)
+        .writeBool(QStringLiteral("Splash"), altSplashScreen->isChecked())
+        .writeBool(QStringLiteral("Music"), altCheckBoxMusic->isChecked())
+        .writeInteger(QStringLiteral("LastPage"), currentPage())
+        .commit(m_settings);
 
-    m_settings.writeBool(kUpdate, QStringLiteral("AutoVersionCheck"), friCheckBoxVersionChecker->isChecked());
-    m_settings.writeString(kUpdate, QStringLiteral("DefaultDir"), friDirEdit->text());
-    m_settings.writeInteger(kUpdate, QStringLiteral("Server"), friServerComboBox->currentIndex());
+    SectionWriter update(kUpdate);
+    update.writeBool(QStringLiteral("AutoVersionCheck"), friCheckBoxVersionChecker->isChecked())
+        .writeString(QStringLiteral("DefaultDir"), friDirEdit->text())
+        .writeInteger(QStringLiteral("Server"), friServerComboBox->currentIndex());
     for (int i = 0; i < m_serverUrls.size(); ++i)
-        m_settings.writeRaw(kUpdate, UpdateServers::urlKey(i), m_serverUrls[i]);
+        update.writeRaw(UpdateServers::urlKey(i), m_serverUrls[i]);
+    update.commit(m_settings);
 
     for (OptionsPage *page : m_gamePages)
         page->save(m_settings);

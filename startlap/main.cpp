@@ -1,11 +1,10 @@
 #include "StartlapMainForm.h"
+#include "app/KorimboApplication.h"
 #include "app/WindowLook.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    KorimboApplication app(argc, argv);
     initKorimboApplication(app);
     TStartlapMain window;
     window.show();

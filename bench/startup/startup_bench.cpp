@@ -208,6 +208,8 @@ int main(int argc, char **argv)
     std::vector<Subject> subjects = {
         {"minimal Qt window", minimal, "", "Minimal window", false, {}},
         {"minimal main window with menu bar", minimal, "--menu", "Minimal main window", false, {}},
+        // The price of Qt's Hungarian texts, which every program of the pack loads.
+        {"minimal Qt window + Qt's Hungarian", minimal, "--hungarian", "Minimal window", false, {}},
     };
     std::size_t startlapIndex = 0;
     for (const std::string &name : programs) {

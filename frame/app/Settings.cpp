@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -469,6 +470,15 @@ bool Settings::refuse(const QString &message)
     return false;
 }
 
+namespace {
+std::atomic<int> g_replacements{0};
+} // namespace
+
+int Settings::replacements()
+{
+    return g_replacements;
+}
+
 bool Settings::update(const std::function<bool(QList<QByteArray> &lines)> &change)
 {
     // Serialise read-modify-write cycles between processes. A lock left by a program that has
@@ -508,6 +518,7 @@ bool Settings::update(const std::function<bool(QList<QByteArray> &lines)> &chang
     }
     const bool ok = replaceFile(m_path, out);
     lock.unlock();
+    ++g_replacements;
     if (!ok)
         return refuse(QStringLiteral("Nem sikerült írni a beállításokat tartalmazó fájlt: %1"));
     return true;

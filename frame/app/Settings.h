@@ -69,6 +69,11 @@ public:
     using ErrorReporter = std::function<void(const QString &message)>;
     static void setErrorReporter(ErrorReporter reporter);
 
+    // How many times this process has replaced a settings file: each write that changed something
+    // costs one (lock, read, rewrite, sync, rename), so a window that writes its options in one
+    // go adds one per section.
+    static int replacements();
+
     // Parses the integer forms accepted in the file; false when the text is not one of them.
     static bool parseInteger(const QByteArray &text, int &value);
 

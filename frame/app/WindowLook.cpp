@@ -1,5 +1,6 @@
 #include "app/WindowLook.h"
 
+#include "app/KorimboApplication.h"
 #include "dialogs/MessageBoxes.h"
 #include "app/Settings.h"
 #include "core/ColorValues.h"
@@ -43,7 +44,7 @@ void initKorimboApplication(QApplication &app)
     QApplication::setPalette(pal);
     QApplication::setFont(korimboFont());
     Settings::setErrorReporter([](const QString &message) { Msg::error(QApplication::activeWindow(), message); });
-    Q_UNUSED(app);
+    installQtHungarian(app);
 }
 
 void centreOnDesktop(QWidget *window)

@@ -7,7 +7,8 @@ class QApplication;
 class QWidget;
 
 // The common look of every window of the pack: Fusion style, silver background, bold 8-point
-// text, the application title "Korimbo", refused settings writes shown in an error box.
+// text, the application title "Korimbo", refused settings writes shown in an error box, and Qt's
+// own dialogs and menus in Hungarian.
 void initKorimboApplication(QApplication &app);
 
 // The pack's bold 8-point font (bold = false for the rare plain texts).

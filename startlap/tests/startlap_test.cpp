@@ -239,11 +239,14 @@ TEST_F(StartlapTest, ClosingUntouchedWritesEveryKeyOfEveryPageInTheListsOrder)
     // With decks at hand, so the solitaire's page has its deck and back to write too.
     CardsetsProgramFolder decks;
     ASSERT_TRUE(decks.writeCfg(QByteArray()));
+    int rewrites = 0;
     {
         TStartlapMain w;
         showAndStart(w);
         w.options()->open();
+        const int before = Settings::replacements();
         w.options()->accept();
+        rewrites = Settings::replacements() - before;
     }
     // Sections stand in the file in the order they were first written.
     QStringList sections;
@@ -280,13 +283,11 @@ TEST_F(StartlapTest, ClosingUntouchedWritesEveryKeyOfEveryPageInTheListsOrder)
     const Settings s = decks.settings();
     for (const Page &page : pages) {
         order << QString::fromLatin1(page.section);
-        QStringList written = s.readSection(page.section);
-        QStringList expected = page.keys;
-        written.sort();
-        expected.sort();
-        EXPECT_EQ(written, expected) << page.section;
+        EXPECT_EQ(s.readSection(page.section), page.keys) << page.section;
     }
     EXPECT_EQ(sections, order);
+    // A section is one rewrite of the file, however many keys it has.
+    EXPECT_EQ(rewrites, int(std::size(pages)));
     EXPECT_EQ(s.readString("MainOptions", "FirstRun", "?"), "0");
 }
 

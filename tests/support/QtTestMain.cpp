@@ -1,6 +1,7 @@
-// The main() of the tests that drive widgets: a QApplication on the offscreen platform, then
-// GoogleTest.
-#include <QApplication>
+// The main() of the tests that drive widgets: the pack's application object (with its safety net
+// under the event handlers, but the plain look) on the offscreen platform, then GoogleTest.
+#include "app/KorimboApplication.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    KorimboApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,27 @@
+#pragma once
+#include <QApplication>
+#include <QString>
+
+class QTranslator;
+
+// The application object of every program of the pack. Besides what QApplication does, it is the
+// safety net under every event handler: an error that escapes a handler (a damaged picture, a
+// refused file, a fault of ours) is shown in a "Hiba" box with its reason, and the program goes on
+// with the next event instead of ending.
+class KorimboApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    KorimboApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The text of the box shown for an error that nothing handled.
+    static QString unhandledErrorText(const QString &reason);
+};
+
+// Qt's own texts (the file, colour and folder dialogs, the standard buttons, the context menus of
+// edit fields) in Hungarian, from Qt's translation `qtbase_hu.qm`: looked for beside the programs
+// (a copied pack carries it in `translations/`) and then in Qt's translation folder. Without the
+// file nothing changes. True when a translation was installed.
+bool installQtHungarian(QCoreApplication &app);
