@@ -44,31 +44,27 @@ GomokuPage::GomokuPage(QWidget *parent) : OptionsPage(parent)
 
 void GomokuPage::load(const Settings &settings)
 {
-    using namespace GoMokuSettings;
-    chooseOrDefault(ambFirstPlayerGroup, settings.readInteger(kOptionsSection, kFirstPlayer, kDefaultFirstPlayer),
-               kDefaultFirstPlayer);
-    chooseOrDefault(ambSecondPlayerGroup, settings.readInteger(kOptionsSection, kSecondPlayer, kDefaultSecondPlayer),
-               kDefaultSecondPlayer);
-    chooseOrDefault(ambSkillGroup, settings.readInteger(kOptionsSection, kSkill, kDefaultSkill), kDefaultSkill);
-    ambBoardLinesCheckBox->setChecked(settings.readBool(kOptionsSection, kBoardLines, kDefaultBoardLines));
-    const int pieces = settings.readInteger(kOptionsSection, kPieces, kDefaultPieces);
-    ambPiecesComboBox->setCurrentIndex(pieces >= 0 && pieces < kPieceSetCount ? pieces : -1);
-    ambBorderColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kBorderColor, kDefaultBorderColor)));
-    ambBackGroundColor->setColour(
-        colorFromInt(settings.readColor(kOptionsSection, kBackGroundColor, kDefaultBackGroundColor)));
-    ambFiveInARowColor->setColour(
-        colorFromInt(settings.readColor(kOptionsSection, kFiveInARowColor, kDefaultFiveInARowColor)));
+    const GoMokuSettings::Options o = GoMokuSettings::readOptions(settings);
+    chooseInGroup(ambFirstPlayerGroup, o.firstPlayer);
+    chooseInGroup(ambSecondPlayerGroup, o.secondPlayer);
+    chooseInGroup(ambSkillGroup, o.skill);
+    ambBoardLinesCheckBox->setChecked(o.boardLines);
+    ambPiecesComboBox->setCurrentIndex(o.pieces); // -1: no set, the board's own stones
+    ambBorderColor->setColour(colorFromInt(o.borderColor));
+    ambBackGroundColor->setColour(colorFromInt(o.backGroundColor));
+    ambFiveInARowColor->setColour(colorFromInt(o.fiveInARowColor));
 }
 
 void GomokuPage::save(Settings &settings) const
 {
-    using namespace GoMokuSettings;
-    settings.writeInteger(kOptionsSection, kFirstPlayer, ambFirstPlayerGroup->checkedId());
-    settings.writeInteger(kOptionsSection, kSecondPlayer, ambSecondPlayerGroup->checkedId());
-    settings.writeInteger(kOptionsSection, kSkill, ambSkillGroup->checkedId());
-    settings.writeBool(kOptionsSection, kBoardLines, ambBoardLinesCheckBox->isChecked());
-    settings.writeInteger(kOptionsSection, kPieces, ambPiecesComboBox->currentIndex());
-    settings.writeColor(kOptionsSection, kBorderColor, colorToInt(ambBorderColor->colour()));
-    settings.writeColor(kOptionsSection, kBackGroundColor, colorToInt(ambBackGroundColor->colour()));
-    settings.writeColor(kOptionsSection, kFiveInARowColor, colorToInt(ambFiveInARowColor->colour()));
+    GoMokuSettings::Options o;
+    o.firstPlayer = ambFirstPlayerGroup->checkedId();
+    o.secondPlayer = ambSecondPlayerGroup->checkedId();
+    o.skill = ambSkillGroup->checkedId();
+    o.boardLines = ambBoardLinesCheckBox->isChecked();
+    o.pieces = ambPiecesComboBox->currentIndex();
+    o.borderColor = colorToInt(ambBorderColor->colour());
+    o.backGroundColor = colorToInt(ambBackGroundColor->colour());
+    o.fiveInARowColor = colorToInt(ambFiveInARowColor->colour());
+    GoMokuSettings::writeOptions(settings, o);
 }

@@ -19,20 +19,25 @@ HaromsorPage::HaromsorPage(QWidget *parent) : OptionsPage(parent)
                                    QStringLiteral("Nehéz")});
     ticCpuFirst = new QCheckBox(QStringLiteral("Számítógép kezdjen?"));
     layout->addWidget(ticCpuFirst);
-    chooseOrDefault(ticModeGroup, kDefaultGameMode, kDefaultGameMode);
-    chooseOrDefault(ticSkillGroup, kDefaultSkill, kDefaultSkill);
+    const Options defaults;
+    chooseInGroup(ticModeGroup, defaults.gameMode);
+    chooseInGroup(ticSkillGroup, defaults.skill);
+    ticCpuFirst->setChecked(defaults.cpuFirst);
 }
 
 void HaromsorPage::load(const Settings &settings)
 {
-    chooseOrDefault(ticModeGroup, settings.readInteger(kOptionsSection, kGameMode, kDefaultGameMode), kDefaultGameMode);
-    chooseOrDefault(ticSkillGroup, settings.readInteger(kOptionsSection, kSkill, kDefaultSkill), kDefaultSkill);
-    ticCpuFirst->setChecked(settings.readBool(kOptionsSection, kCpuFirst, kDefaultCpuFirst));
+    const Options o = readOptions(settings);
+    chooseInGroup(ticModeGroup, o.gameMode);
+    chooseInGroup(ticSkillGroup, o.skill);
+    ticCpuFirst->setChecked(o.cpuFirst);
 }
 
 void HaromsorPage::save(Settings &settings) const
 {
-    settings.writeInteger(kOptionsSection, kGameMode, ticModeGroup->checkedId());
-    settings.writeInteger(kOptionsSection, kSkill, ticSkillGroup->checkedId());
-    settings.writeBool(kOptionsSection, kCpuFirst, ticCpuFirst->isChecked());
+    Options o;
+    o.gameMode = ticModeGroup->checkedId();
+    o.skill = ticSkillGroup->checkedId();
+    o.cpuFirst = ticCpuFirst->isChecked();
+    writeOptions(settings, o);
 }

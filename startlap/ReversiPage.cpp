@@ -9,44 +9,49 @@
 
 using namespace ReversiSettings;
 
+namespace {
+
+void showOptions(ReversiPage *page, const Options &o)
+{
+    chooseInGroup(page->revModeGroup, o.gameMode);
+    page->revBackGroundColor->setColour(colorFromInt(o.backGroundColor));
+    page->revFieldColor->setColour(colorFromInt(o.fieldColor));
+    page->revFirstPlayerColor->setColour(colorFromInt(o.firstPlayerColor));
+    page->revSecondPlayerColor->setColour(colorFromInt(o.secondPlayerColor));
+}
+
+} // namespace
+
 ReversiPage::ReversiPage(QWidget *parent) : OptionsPage(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    revModeGroup = addRadioGroup(layout, QStringLiteral("Játékmód"),
-                                 {QStringLiteral("Személy - Számítógép"), QStringLiteral("Személy - Személy")});
-    revModeGroup->button(kDefaultGameMode)->setChecked(true);
-    auto colour = [this, layout](const QString &caption, int defaultColour) {
+    revModeGroup = addRadioGroup(layout, QStringLiteral("Játékmód"), kModeNames);
+    auto colour = [this, layout](const QString &caption) {
         auto *choice = new ColourChoice(caption, this);
         choice->setMinimumWidth(200);
-        choice->setColour(colorFromInt(defaultColour));
         layout->addWidget(choice, 0, Qt::AlignLeft);
         return choice;
     };
-    revBackGroundColor = colour(QStringLiteral("Tábla háttérszíne"), kDefaultBackGroundColor);
-    revFieldColor = colour(QStringLiteral("Mezők háttérszíne"), kDefaultFieldColor);
-    revFirstPlayerColor = colour(QStringLiteral("Első játékos színe"), kDefaultFirstPlayerColor);
-    revSecondPlayerColor = colour(QStringLiteral("Második játékos színe"), kDefaultSecondPlayerColor);
+    revBackGroundColor = colour(QStringLiteral("Tábla háttérszíne"));
+    revFieldColor = colour(QStringLiteral("Mezők háttérszíne"));
+    revFirstPlayerColor = colour(QStringLiteral("Első játékos színe"));
+    revSecondPlayerColor = colour(QStringLiteral("Második játékos színe"));
+    showOptions(this, Options());
 }
 
 void ReversiPage::load(const Settings &settings)
 {
-    // The game's own defaults, so a closed dialog writes what the game would show.
-    chooseOrDefault(revModeGroup, settings.readInteger(kOptionsSection, kGameMode, kDefaultGameMode), kDefaultGameMode);
-    auto stored = [&settings](const QString &key, int defaultColour) {
-        return colorFromInt(settings.readColor(kOptionsSection, key, defaultColour));
-    };
-    revBackGroundColor->setColour(stored(kBackGroundColor, kDefaultBackGroundColor));
-    revFieldColor->setColour(stored(kFieldColor, kDefaultFieldColor));
-    revFirstPlayerColor->setColour(stored(kFirstPlayerColor, kDefaultFirstPlayerColor));
-    revSecondPlayerColor->setColour(stored(kSecondPlayerColor, kDefaultSecondPlayerColor));
+    showOptions(this, readOptions(settings));
 }
 
 void ReversiPage::save(Settings &settings) const
 {
-    settings.writeInteger(kOptionsSection, kGameMode, revModeGroup->checkedId());
-    settings.writeColor(kOptionsSection, kBackGroundColor, colorToInt(revBackGroundColor->colour()));
-    settings.writeColor(kOptionsSection, kFieldColor, colorToInt(revFieldColor->colour()));
-    settings.writeColor(kOptionsSection, kFirstPlayerColor, colorToInt(revFirstPlayerColor->colour()));
-    settings.writeColor(kOptionsSection, kSecondPlayerColor, colorToInt(revSecondPlayerColor->colour()));
+    Options o;
+    o.gameMode = revModeGroup->checkedId();
+    o.backGroundColor = colorToInt(revBackGroundColor->colour());
+    o.fieldColor = colorToInt(revFieldColor->colour());
+    o.firstPlayerColor = colorToInt(revFirstPlayerColor->colour());
+    o.secondPlayerColor = colorToInt(revSecondPlayerColor->colour());
+    writePageOptions(settings, o);
 }

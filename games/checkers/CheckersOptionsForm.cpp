@@ -17,7 +17,7 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
     setupOptionsDialog(this, QStringLiteral("Dáma"), 393);
 
     ModeGroup = addRadioGroup(this, QStringLiteral("Játékmód"), CheckersSettings::kModeNames, QRect(8, 48, 185, 64));
-    ModeGroup->button(0)->setChecked(true);
+    chooseInGroup(ModeGroup, CheckersSettings::Options().gameMode);
 
     CoordinatesCheckBox = new QCheckBox(QStringLiteral("Koordináták"), this);
     CoordinatesCheckBox->setGeometry(12, 122, 180, 19);

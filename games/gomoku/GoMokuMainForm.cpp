@@ -18,19 +18,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-using namespace GoMokuSettings;
 using namespace gomoku;
 
 namespace {
 
 const QString kDefaultFileName = QStringLiteral("game");
-
-// Sets a radio group from a stored index; a value that names none of its buttons (a damaged key)
-// gives the documented default.
-void chooseStored(QButtonGroup *group, int stored, int defaultId)
-{
-    chooseInGroup(group, group->button(stored) ? stored : defaultId);
-}
 
 GameWindowConfig goMokuConfig()
 {
@@ -63,7 +55,7 @@ TGoMokuMain::TGoMokuMain(QWidget *parent)
     GoMokuBoard->setCursor(Qt::PointingHandCursor);
     GoMokuBoard->SetAutoForegroundColors(true);
     GoMokuBoard->SetBackground(QColor(0x80, 0x80, 0x80));
-    GoMokuBoard->SetBackround5InARow(colorFromInt(kDefaultFiveInARowColor));
+    GoMokuBoard->SetBackround5InARow(colorFromInt(GoMokuSettings::Options().fiveInARowColor));
     GoMokuBoard->SetChessBoardStyle(true);
     GoMokuBoard->SetForegroundLight(QColor(0x80, 0x80, 0x80));
     GoMokuBoard->SetForegroundShadow(QColor(0xC0, 0xC0, 0xC0));
@@ -74,7 +66,7 @@ TGoMokuMain::TGoMokuMain(QWidget *parent)
     GoMokuBoard->SetSquareBevel(bvNone);
     GoMokuBoard->SetPlayer1Stone(GoMokuStones::boardStone(1));
     GoMokuBoard->SetPlayer2Stone(GoMokuStones::boardStone(2));
-    for (int set = 0; set < kPieceSetCount; ++set)
+    for (int set = 0; set < GoMokuSettings::kPieceSetCount; ++set)
         for (int player = 0; player < 2; ++player)
             StoneSets[std::size_t(set)][std::size_t(player)] = GoMokuStones::setStone(set, player + 1);
 
@@ -142,7 +134,7 @@ void TGoMokuMain::applySkill()
 
 void TGoMokuMain::applyStoneSet(int index)
 {
-    if (index < 0 || index >= kPieceSetCount)
+    if (index < 0 || index >= GoMokuSettings::kPieceSetCount)
         return;
     GoMokuBoard->SetPlayer1Stone(StoneSets[std::size_t(index)][0]);
     GoMokuBoard->SetPlayer2Stone(StoneSets[std::size_t(index)][1]);
@@ -150,22 +142,19 @@ void TGoMokuMain::applyStoneSet(int index)
 
 void TGoMokuMain::readOptions(const Settings &settings)
 {
-    chooseStored(Options->FirstPlayerGroup, settings.readInteger(kOptionsSection, kFirstPlayer, kDefaultFirstPlayer),
-                 kDefaultFirstPlayer);
-    chooseStored(Options->SecondPlayerGroup, settings.readInteger(kOptionsSection, kSecondPlayer, kDefaultSecondPlayer),
-                 kDefaultSecondPlayer);
-    chooseStored(Options->SkillGroup, settings.readInteger(kOptionsSection, kSkill, kDefaultSkill), kDefaultSkill);
-    Options->BoardLinesCheckBox->setChecked(settings.readBool(kOptionsSection, kBoardLines, kDefaultBoardLines));
-    const int pieces = settings.readInteger(kOptionsSection, kPieces, kDefaultPieces);
+    const GoMokuSettings::Options o = GoMokuSettings::readOptions(settings);
+    chooseInGroup(Options->FirstPlayerGroup, o.firstPlayer);
+    chooseInGroup(Options->SecondPlayerGroup, o.secondPlayer);
+    chooseInGroup(Options->SkillGroup, o.skill);
+    Options->BoardLinesCheckBox->setChecked(o.boardLines);
     {
-        // A number that names no set keeps the board's own stones, and is written back as -1.
+        // -1 keeps the board's own stones (no set chosen), and is written back as -1.
         const QSignalBlocker block(Options->PiecesList);
-        Options->PiecesList->setCurrentRow(pieces >= 0 && pieces < kPieceSetCount ? pieces : -1);
+        Options->PiecesList->setCurrentRow(o.pieces);
     }
-    GoMokuBoard->SetMarginColor(colorFromInt(settings.readColor(kOptionsSection, kBorderColor, kDefaultBorderColor)));
-    GoMokuBoard->SetBackground(colorFromInt(settings.readColor(kOptionsSection, kBackGroundColor, kDefaultBackGroundColor)));
-    GoMokuBoard->SetBackround5InARow(
-        colorFromInt(settings.readColor(kOptionsSection, kFiveInARowColor, kDefaultFiveInARowColor)));
+    GoMokuBoard->SetMarginColor(colorFromInt(o.borderColor));
+    GoMokuBoard->SetBackground(colorFromInt(o.backGroundColor));
+    GoMokuBoard->SetBackround5InARow(colorFromInt(o.fiveInARowColor));
     // The board plays what the dialog shows, whether or not a value changed a control.
     GoMokuBoard->SetSquareBevel(Options->BoardLinesCheckBox->isChecked() ? bvRaised : bvNone);
     applyPlayers();
@@ -175,14 +164,16 @@ void TGoMokuMain::readOptions(const Settings &settings)
 
 void TGoMokuMain::writeOptions(Settings &s)
 {
-    s.writeInteger(kOptionsSection, kFirstPlayer, Options->FirstPlayerGroup->checkedId());
-    s.writeInteger(kOptionsSection, kSecondPlayer, Options->SecondPlayerGroup->checkedId());
-    s.writeInteger(kOptionsSection, kSkill, Options->SkillGroup->checkedId());
-    s.writeBool(kOptionsSection, kBoardLines, Options->BoardLinesCheckBox->isChecked());
-    s.writeInteger(kOptionsSection, kPieces, Options->PiecesList->currentRow());
-    s.writeColor(kOptionsSection, kBorderColor, colorToInt(GoMokuBoard->MarginColor()));
-    s.writeColor(kOptionsSection, kBackGroundColor, colorToInt(GoMokuBoard->Background()));
-    s.writeColor(kOptionsSection, kFiveInARowColor, colorToInt(GoMokuBoard->Backround5InARow()));
+    GoMokuSettings::Options o;
+    o.firstPlayer = Options->FirstPlayerGroup->checkedId();
+    o.secondPlayer = Options->SecondPlayerGroup->checkedId();
+    o.skill = Options->SkillGroup->checkedId();
+    o.boardLines = Options->BoardLinesCheckBox->isChecked();
+    o.pieces = Options->PiecesList->currentRow();
+    o.borderColor = colorToInt(GoMokuBoard->MarginColor());
+    o.backGroundColor = colorToInt(GoMokuBoard->Background());
+    o.fiveInARowColor = colorToInt(GoMokuBoard->Backround5InARow());
+    GoMokuSettings::writeOptions(s, o);
 }
 
 void TGoMokuMain::showOptions()

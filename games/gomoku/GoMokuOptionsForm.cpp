@@ -4,7 +4,6 @@
 #include "app/WindowLook.h"
 #include "dialogs/OptionsDialog.h"
 
-#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -15,12 +14,13 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
     using namespace GoMokuSettings;
     setupOptionsDialog(this, QStringLiteral("Amőba"), 393);
 
+    const Options defaults;
     FirstPlayerGroup = addRadioGroup(this, QStringLiteral("1. Játékos"), playerNames(), QRect(8, 48, 125, 64));
-    FirstPlayerGroup->button(0)->setChecked(true);
+    chooseInGroup(FirstPlayerGroup, defaults.firstPlayer);
     SecondPlayerGroup = addRadioGroup(this, QStringLiteral("2. Játékos"), playerNames(), QRect(142, 48, 125, 64));
-    SecondPlayerGroup->button(1)->setChecked(true);
+    chooseInGroup(SecondPlayerGroup, defaults.secondPlayer);
     SkillGroup = addRadioGroup(this, QStringLiteral("Nehézségi szint"), skillNames(), QRect(276, 48, 125, 82));
-    SkillGroup->button(1)->setChecked(true);
+    chooseInGroup(SkillGroup, defaults.skill);
 
     BoardLinesCheckBox = new QCheckBox(QStringLiteral("Tábla vonalak"), this);
     BoardLinesCheckBox->setGeometry(12, 122, 180, 19);

@@ -4,6 +4,7 @@
 #include "HaromsorSettings.h"
 #include "app/Program.h"
 #include "app/WindowLook.h"
+#include "dialogs/OptionsDialog.h"
 #include "widgets/StatusBar.h"
 
 #include <QApplication>
@@ -11,8 +12,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
-
-using namespace HaromsorSettings;
 
 namespace {
 
@@ -122,16 +121,10 @@ void THaromsorMain::setComputerStarts(bool on)
 
 void THaromsorMain::loadOptions(const Settings &settings)
 {
-    // Each control takes its stored value, its present state the default; a value no control
-    // knows leaves the control as it is.
-    if (QAbstractButton *b = Options->ModeGroup->button(
-            settings.readInteger(kOptionsSection, kGameMode, Options->ModeGroup->checkedId())))
-        b->setChecked(true);
-    if (QAbstractButton *b = Options->SkillGroup->button(
-            settings.readInteger(kOptionsSection, kSkill, Options->SkillGroup->checkedId())))
-        b->setChecked(true);
-    Options->CpuFirstCheckBox->setChecked(
-        settings.readBool(kOptionsSection, kCpuFirst, Options->CpuFirstCheckBox->isChecked()));
+    const HaromsorSettings::Options o = HaromsorSettings::readOptions(settings);
+    chooseInGroup(Options->ModeGroup, o.gameMode);
+    chooseInGroup(Options->SkillGroup, o.skill);
+    Options->CpuFirstCheckBox->setChecked(o.cpuFirst);
 }
 
 void THaromsorMain::readOptions(const Settings &settings)
@@ -150,13 +143,11 @@ void THaromsorMain::showOptions()
 
 void THaromsorMain::optionsClosed()
 {
-    {
-        SettingsReportScope report;
-        Settings &s = settings();
-        s.writeInteger(kOptionsSection, kGameMode, Options->ModeGroup->checkedId());
-        s.writeInteger(kOptionsSection, kSkill, Options->SkillGroup->checkedId());
-        s.writeBool(kOptionsSection, kCpuFirst, Options->CpuFirstCheckBox->isChecked());
-    }
+    HaromsorSettings::Options o;
+    o.gameMode = Options->ModeGroup->checkedId();
+    o.skill = Options->SkillGroup->checkedId();
+    o.cpuFirst = Options->CpuFirstCheckBox->isChecked();
+    HaromsorSettings::writeOptions(settings(), o);
     if (m_restart) {
         StartSibling(QStringLiteral("haromsor.exe"));
         EndProgram();

@@ -4,7 +4,6 @@
 #include "app/WindowLook.h"
 #include "dialogs/OptionsDialog.h"
 
-#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 
@@ -16,9 +15,9 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
                             {QStringLiteral("Nagyon Könnyű"), QStringLiteral("Könnyű"), QStringLiteral("Közepes"),
                              QStringLiteral("Nehéz")},
                             QRect(8, 48, 297, 100));
-    SkillGroup->button(1)->setChecked(true);
+    chooseInGroup(SkillGroup, HaromsorSettings::Options().skill);
     ModeGroup = addRadioGroup(this, QStringLiteral("Játékmód"), HaromsorSettings::kModeNames, QRect(8, 156, 297, 66));
-    ModeGroup->button(0)->setChecked(true);
+    chooseInGroup(ModeGroup, HaromsorSettings::Options().gameMode);
     CpuFirstCheckBox = new QCheckBox(QStringLiteral("Számítógép kezdjen?"), this);
     CpuFirstCheckBox->setGeometry(14, 230, 280, 19);
 

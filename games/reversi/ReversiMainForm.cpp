@@ -5,6 +5,7 @@
 #include "ReversiSettings.h"
 #include "app/WindowLook.h"
 #include "dialogs/MessageBoxes.h"
+#include "dialogs/OptionsDialog.h"
 #include "widgets/StatusBar.h"
 
 #include <QAction>
@@ -14,8 +15,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
-
-using namespace ReversiSettings;
 
 namespace {
 
@@ -52,10 +51,11 @@ TReversiMain::TReversiMain(QWidget *parent) : TGameWindow(reversiConfig(), paren
     Board = new TReversiBoard(m_game, client());
     Board->setObjectName(QStringLiteral("Board"));
     Board->setGeometry(0, 0, kClientWidth, kClientHeight - kStatusHeight);
-    Board->setBackgroundColor(colorFromInt(kDefaultBackGroundColor));
-    Board->setFieldColor(colorFromInt(kDefaultFieldColor));
-    Board->setPlayerColor(1, colorFromInt(kDefaultFirstPlayerColor));
-    Board->setPlayerColor(2, colorFromInt(kDefaultSecondPlayerColor));
+    const ReversiSettings::Options defaults;
+    Board->setBackgroundColor(colorFromInt(defaults.backGroundColor));
+    Board->setFieldColor(colorFromInt(defaults.fieldColor));
+    Board->setPlayerColor(1, colorFromInt(defaults.firstPlayerColor));
+    Board->setPlayerColor(2, colorFromInt(defaults.secondPlayerColor));
     connect(Board, &TReversiBoard::cellClicked, this, &TReversiMain::cellClicked);
 
     StatusBar1 = new StatusBar(client());
@@ -137,22 +137,23 @@ void TReversiMain::afterMove(const reversi::MoveResult &result)
 
 void TReversiMain::readOptions(const Settings &settings)
 {
-    const int mode = settings.readInteger(kOptionsSection, kGameMode, kDefaultGameMode);
-    if (QAbstractButton *b = Options->ModeGroup->button(mode))
-        b->setChecked(true);
-    Board->setPlayerColor(1, colorFromInt(settings.readColor(kOptionsSection, kFirstPlayerColor, kDefaultFirstPlayerColor)));
-    Board->setPlayerColor(2, colorFromInt(settings.readColor(kOptionsSection, kSecondPlayerColor, kDefaultSecondPlayerColor)));
-    Board->setBackgroundColor(colorFromInt(settings.readColor(kOptionsSection, kBackGroundColor, kDefaultBackGroundColor)));
-    Board->setFieldColor(colorFromInt(settings.readColor(kOptionsSection, kFieldColor, kDefaultFieldColor)));
+    const ReversiSettings::Options o = ReversiSettings::readOptions(settings);
+    chooseInGroup(Options->ModeGroup, o.gameMode);
+    Board->setPlayerColor(1, colorFromInt(o.firstPlayerColor));
+    Board->setPlayerColor(2, colorFromInt(o.secondPlayerColor));
+    Board->setBackgroundColor(colorFromInt(o.backGroundColor));
+    Board->setFieldColor(colorFromInt(o.fieldColor));
 }
 
 void TReversiMain::writeOptions(Settings &settings)
 {
-    settings.writeInteger(kOptionsSection, kGameMode, Options->ModeGroup->checkedId());
-    settings.writeColor(kOptionsSection, kFirstPlayerColor, colorToInt(Board->playerColor(1)));
-    settings.writeColor(kOptionsSection, kSecondPlayerColor, colorToInt(Board->playerColor(2)));
-    settings.writeColor(kOptionsSection, kBackGroundColor, colorToInt(Board->backgroundColor()));
-    settings.writeColor(kOptionsSection, kFieldColor, colorToInt(Board->fieldColor()));
+    ReversiSettings::Options o;
+    o.gameMode = Options->ModeGroup->checkedId();
+    o.firstPlayerColor = colorToInt(Board->playerColor(1));
+    o.secondPlayerColor = colorToInt(Board->playerColor(2));
+    o.backGroundColor = colorToInt(Board->backgroundColor());
+    o.fieldColor = colorToInt(Board->fieldColor());
+    ReversiSettings::writeWindowOptions(settings, o);
 }
 
 void TReversiMain::showOptions()

@@ -1,19 +1,17 @@
 #include "ReversiOptionsForm.h"
 
+#include "ReversiSettings.h"
 #include "app/WindowLook.h"
 #include "dialogs/OptionsDialog.h"
 
-#include <QAbstractButton>
 #include <QButtonGroup>
 
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     setupOptionsDialog(this, QStringLiteral("Reversi"), 281);
 
-    ModeGroup = addRadioGroup(this, QStringLiteral("Játékmód"),
-                              {QStringLiteral("Személy - Számítógép"), QStringLiteral("Személy - Személy")},
-                              QRect(8, 48, 281, 64));
-    ModeGroup->button(0)->setChecked(true);
+    ModeGroup = addRadioGroup(this, QStringLiteral("Játékmód"), ReversiSettings::kModeNames, QRect(8, 48, 281, 64));
+    chooseInGroup(ModeGroup, ReversiSettings::Options().gameMode);
 
     BackGroundColorButton = addDialogButton(this, QStringLiteral("Tábla háttérszíne"), QRect(8, 122, 281, 25));
     FieldColorButton = addDialogButton(this, QStringLiteral("Mezők háttérszíne"), QRect(8, 153, 281, 25));

@@ -720,7 +720,7 @@ TEST_F(StartlapTest, GeneralAndUpdatePagesShowTheirDefaultsAndNameTheServers)
 TEST_F(StartlapTest, ReversiPageShowsTheGamesDefaultsAndWritesEveryKey)
 {
     settings().writeRaw("ReversiOptions", "GameMode", "5"); // damaged: the game's default
-    settings().writeRaw("ReversiOptions", "FirstPlayerColor", "255");
+    settings().writeRaw("ReversiOptions", "FirstPlayerColor", "65535");
     {
         TStartlapMain w;
         showAndStart(w);
@@ -728,19 +728,19 @@ TEST_F(StartlapTest, ReversiPageShowsTheGamesDefaultsAndWritesEveryKey)
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->revModeGroup->checkedId(), 0);
         EXPECT_EQ(page->backGroundColor(), QColor(0x80, 0x80, 0x80));
-        EXPECT_EQ(page->firstPlayerColor(), QColor(Qt::red));
-        EXPECT_EQ(page->fieldColor(), QColor(Qt::black));
+        EXPECT_EQ(page->firstPlayerColor(), QColor(Qt::yellow));
+        EXPECT_EQ(page->fieldColor(), QColor(0, 128, 0));
 
         // A colour chosen in the colour dialog, which starts at the current colour.
         ModalDriver driver;
         QColor offered;
         driver.when<QColorDialog>([&offered](QColorDialog *dialog) {
             offered = dialog->currentColor();
-            dialog->setCurrentColor(QColor(0, 0, 255));
+            dialog->setCurrentColor(QColor(Qt::white));
             dialog->accept();
         });
         page->revSecondPlayerColor->click();
-        EXPECT_EQ(offered, QColor(Qt::black));
+        EXPECT_EQ(offered, QColor(Qt::blue));
         page->revModeGroup->button(1)->click();
         w.options()->open();
         w.options()->accept();
@@ -748,14 +748,14 @@ TEST_F(StartlapTest, ReversiPageShowsTheGamesDefaultsAndWritesEveryKey)
     Settings s = settings();
     EXPECT_EQ(s.readString("ReversiOptions", "GameMode", "?"), "1");
     EXPECT_EQ(s.readString("ReversiOptions", "BackGroundColor", "?"), "8421504");
-    EXPECT_EQ(s.readString("ReversiOptions", "FieldColor", "?"), "0");
-    EXPECT_EQ(s.readString("ReversiOptions", "FirstPlayerColor", "?"), "255");
-    EXPECT_EQ(s.readString("ReversiOptions", "SecondPlayerColor", "?"), "16711680");
+    EXPECT_EQ(s.readString("ReversiOptions", "FieldColor", "?"), "32768");
+    EXPECT_EQ(s.readString("ReversiOptions", "FirstPlayerColor", "?"), "65535");
+    EXPECT_EQ(s.readString("ReversiOptions", "SecondPlayerColor", "?"), "16777215");
     TStartlapMain again;
     showAndStart(again);
     auto *page = qobject_cast<ReversiPage *>(again.options()->gamePage(QStringLiteral("Reversi")));
     EXPECT_EQ(page->revModeGroup->checkedId(), 1);
-    EXPECT_EQ(page->secondPlayerColor(), QColor(Qt::blue));
+    EXPECT_EQ(page->secondPlayerColor(), QColor(Qt::white));
 }
 
 TEST_F(StartlapTest, TicTacToePageShowsTheGamesDefaultsAndWritesItsKeys)

@@ -2,8 +2,11 @@
 #include <QString>
 #include <QStringList>
 
-// Where the gomoku program keeps its options in korimbo.cfg (the main menu's "Amőba" page writes
-// the same keys). Colours are 0x00BBGGRR integers.
+class Settings;
+
+// The gomoku program's options: the one owner of the GoMokuOptions keys of korimbo.cfg. The game
+// window and the main menu's "Amőba" page both read and write them through this module.
+// Colours are 0x00BBGGRR integers.
 namespace GoMokuSettings {
 inline const QString kOptionsSection = QStringLiteral("GoMokuOptions");
 inline const QString kFirstPlayer = QStringLiteral("FirstPlayer");   // 0 person, 1 computer
@@ -15,17 +18,30 @@ inline const QString kBorderColor = QStringLiteral("BorderColor");
 inline const QString kBackGroundColor = QStringLiteral("BackGroundColor");
 inline const QString kFiveInARowColor = QStringLiteral("FiveInARowColor");
 
-inline constexpr int kDefaultFirstPlayer = 0;
-inline constexpr int kDefaultSecondPlayer = 1;
-inline constexpr int kDefaultSkill = 1;
-inline constexpr bool kDefaultBoardLines = false;
-inline constexpr int kDefaultPieces = -1;
-inline constexpr int kDefaultBorderColor = 0;        // black
-inline constexpr int kDefaultBackGroundColor = 8421504; // gray
-inline constexpr int kDefaultFiveInARowColor = 33023;   // orange
-
 inline constexpr int kPieceSetCount = 4;
 QStringList playerNames();   // "Személy", "Számítógép"
 QStringList skillNames();    // "Könnyű", "Közepes", "Nehéz"
 QString pieceSetName(int index); // "Készlet 1" .. "Készlet 4"
+
+// What the game plays; a missing or damaged key reads as the value given here. `pieces` -1 keeps
+// the board's own stones: a state of the game, not a damaged value.
+struct Options
+{
+    int firstPlayer = 0;  // a person
+    int secondPlayer = 1; // the computer
+    int skill = 1;        // "Közepes"
+    bool boardLines = false;
+    int pieces = -1;
+    int borderColor = 0;             // black
+    int backGroundColor = 8421504;   // grey
+    int fiveInARowColor = 33023;     // orange
+
+    bool operator==(const Options &) const = default;
+};
+
+Options readOptions(const Settings &settings);
+// The game window's close and the main menu's "Amőba" page write the same order: FirstPlayer,
+// SecondPlayer, Skill, BoardLines, Pieces, BorderColor, BackGroundColor, FiveInARowColor, in
+// one rewrite of the file.
+void writeOptions(Settings &settings, const Options &options);
 } // namespace GoMokuSettings

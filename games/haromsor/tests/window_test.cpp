@@ -175,7 +175,7 @@ TEST_F(HaromsorWindow, StoredOptionsApplyAtStartAndTheComputerOpens)
 TEST_F(HaromsorWindow, OptionsWriteTheirKeysWhenTheDialogCloses)
 {
     Settings cfg = folder.settings();
-    cfg.writeString(kOptionsSection, kSkill, QStringLiteral("9")); // damaged: the control's state
+    cfg.writeString(kOptionsSection, kSkill, QStringLiteral("9")); // damaged: the game's "Könnyű"
     cfg.writeString(kOptionsSection, kCpuFirst, QStringLiteral("yes"));
     start();
     EXPECT_EQ(window->skill(), 1);

@@ -271,15 +271,15 @@ TEST_F(ReversiWindow, DamagedFilesAreRefusedWithAMessageAndChangeNothing)
 TEST_F(ReversiWindow, OptionsReadAtStartAndWrittenAtTheClose)
 {
     Settings cfg = folder.settings();
-    cfg.writeInteger(kOptionsSection, kFirstPlayerColor, 255);
-    cfg.writeInteger(kOptionsSection, kSecondPlayerColor, 16711680);
+    cfg.writeInteger(kOptionsSection, kFirstPlayerColor, 65535);
+    cfg.writeInteger(kOptionsSection, kSecondPlayerColor, 16777215);
     cfg.writeString(kOptionsSection, kGameMode, QStringLiteral("yes")); // damaged: the default
     start();
     EXPECT_EQ(window->Options->ModeGroup->checkedId(), 0);
-    EXPECT_EQ(window->Board->playerColor(1), QColor(Qt::red));
-    EXPECT_EQ(window->Board->playerColor(2), QColor(Qt::blue));
+    EXPECT_EQ(window->Board->playerColor(1), QColor(Qt::yellow));
+    EXPECT_EQ(window->Board->playerColor(2), QColor(Qt::white));
     EXPECT_EQ(window->Board->backgroundColor(), QColor(0x80, 0x80, 0x80));
-    EXPECT_EQ(window->Board->fieldColor(), QColor(Qt::black));
+    EXPECT_EQ(window->Board->fieldColor(), QColor(0, 128, 0)) << "the game's green circles";
 
     // The field colour chosen in the options: the colour dialog starts at the current colour.
     ModalDriver driver;
@@ -287,7 +287,7 @@ TEST_F(ReversiWindow, OptionsReadAtStartAndWrittenAtTheClose)
     driver.when<TOptions>([&driver, &offered](TOptions *options) {
         driver.when<QColorDialog>([&offered](QColorDialog *dialog) {
             offered = dialog->currentColor();
-            dialog->setCurrentColor(QColor(0, 128, 0));
+            dialog->setCurrentColor(QColor(0, 0, 128));
             dialog->accept();
         });
         options->ModeGroup->button(1)->click();
@@ -296,8 +296,8 @@ TEST_F(ReversiWindow, OptionsReadAtStartAndWrittenAtTheClose)
     });
     window->optionsItem()->trigger();
     EXPECT_TRUE(driver.waitUntilDone());
-    EXPECT_EQ(offered, QColor(Qt::black));
-    EXPECT_EQ(window->Board->fieldColor(), QColor(0, 128, 0));
+    EXPECT_EQ(offered, QColor(0, 128, 0));
+    EXPECT_EQ(window->Board->fieldColor(), QColor(0, 0, 128));
     EXPECT_EQ(window->mode(), reversi::Mode::PersonVsPerson);
     EXPECT_FALSE(folder.settings().valueExists(kOptionsSection, kFieldColor)) << "written at the close only";
 
@@ -306,9 +306,9 @@ TEST_F(ReversiWindow, OptionsReadAtStartAndWrittenAtTheClose)
     EXPECT_EQ(after.readSection(kOptionsSection),
               (QStringList{"FirstPlayerColor", "SecondPlayerColor", "GameMode", "BackGroundColor", "FieldColor"}));
     EXPECT_EQ(after.readString(kOptionsSection, kGameMode, "?"), "1");
-    EXPECT_EQ(after.readString(kOptionsSection, kFieldColor, "?"), "32768");
+    EXPECT_EQ(after.readString(kOptionsSection, kFieldColor, "?"), "8388608");
     EXPECT_EQ(after.readString(kOptionsSection, kBackGroundColor, "?"), "8421504");
-    EXPECT_EQ(after.readString(kOptionsSection, kFirstPlayerColor, "?"), "255");
+    EXPECT_EQ(after.readString(kOptionsSection, kFirstPlayerColor, "?"), "65535");
     const auto started = folder.started(QStringLiteral("startlap"));
     ASSERT_TRUE(started.has_value());
     EXPECT_EQ(started->args, QStringList{QStringLiteral("novercheck")});
