@@ -111,6 +111,9 @@ public:
     int CountBacks() const;
     int BackCount() const { return m_backCount; }
     TCardBack CardBack() const { return m_cardBack; }
+    // Takes back 1 .. BackCount (others are ignored). Throws ECardTableError when its picture
+    // cannot be read; the back in use then stays, so callers catch it where a stored or chosen
+    // number comes in.
     void SetCardBack(TCardBack back);
     void LoadImages();
 

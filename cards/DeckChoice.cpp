@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 
 // Both choosers work on decks of their own; the choice comes to this deck when they close. A deck
-// that cannot be read is reported and the deck in use stays.
+// or a back that cannot be read is reported and the deck and back in use stay.
 
 bool TCardDeck::ChooseDeck(QWidget *parent)
 {
