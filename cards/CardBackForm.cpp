@@ -3,7 +3,11 @@
 #include "CardTable.h"
 #include "app/WindowLook.h"
 
+#include <QLabel>
 #include <QShowEvent>
+#include <QStringList>
+
+#include <utility>
 
 TCardBackForm::TCardBackForm(const QString &cardsetsDir, const QString &deckName, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
@@ -27,7 +31,14 @@ TCardBackForm::TCardBackForm(const QString &cardsetsDir, const QString &deckName
     // final size first, so that nothing redraws the cards with one back afterwards.
     m_table->RefreshBackground();
     for (int back = 1; back <= deck.BackCount(); ++back) {
-        deck.SetCardBack(back);
+        try {
+            deck.SetCardBack(back);
+        } catch (const ECardTableError &) {
+            // A back whose picture cannot be read is not offered: its place stays empty and the
+            // line under the backs names its file.
+            m_unusable.append(back);
+            continue;
+        }
         TCard *card = m_table->DealCard();
         const int column = (back - 1) % 3;
         const int row = (back - 1) / 3;
@@ -40,7 +51,27 @@ TCardBackForm::TCardBackForm(const QString &cardsetsDir, const QString &deckName
             accept();
         }
     };
-    setupFixedWindow(this, m_table->width() + 10, m_table->height() + 20);
+    int height = m_table->height() + 20;
+    if (!m_unusable.isEmpty()) {
+        QStringList files;
+        for (int back : std::as_const(m_unusable))
+            files << QStringLiteral("Back%1.bmp").arg(back);
+        m_notice = new QLabel(unusableBacksText(files), this);
+        m_notice->setObjectName(QStringLiteral("UnusableBacks"));
+        m_notice->setWordWrap(true);
+        const int noticeHeight = m_notice->heightForWidth(m_table->width());
+        m_notice->setGeometry(5, m_table->geometry().bottom() + 6, m_table->width(), noticeHeight);
+        height += noticeHeight + 6;
+    }
+    setupFixedWindow(this, m_table->width() + 10, height);
+}
+
+QString TCardBackForm::unusableBacksText(const QStringList &files)
+{
+    return files.size() == 1
+               ? QStringLiteral("Ez a hátlap nem választható, mert a képe nem olvasható: %1").arg(files.first())
+               : QStringLiteral("Ezek a hátlapok nem választhatók, mert a képük nem olvasható: %1")
+                     .arg(files.join(QStringLiteral(", ")));
 }
 
 void TCardBackForm::showEvent(QShowEvent *event)

@@ -111,6 +111,9 @@ public:
     int CountBacks() const;
     int BackCount() const { return m_backCount; }
     TCardBack CardBack() const { return m_cardBack; }
+    // Takes back 1 .. BackCount (others are ignored). Throws ECardTableError when its picture
+    // cannot be read; the back in use then stays, so callers catch it where a stored or chosen
+    // number comes in.
     void SetCardBack(TCardBack back);
     void LoadImages();
 
@@ -149,9 +152,11 @@ public:
     void Assign(const TCardDeck &source);
     TCardTable *Table() const { return m_table; }
 
-    // The deck and back dialogs; the choice is applied to this deck.
-    void ChooseDeck(QWidget *parent = nullptr);
-    void ChooseBack(QWidget *parent = nullptr);
+    // The deck and back dialogs; the choice is applied to this deck. True when the player took
+    // another deck, or clicked a back and it is now in use; false when the dialog was left without
+    // a choice or the choice could not be read (the player is told why, and nothing changes).
+    bool ChooseDeck(QWidget *parent = nullptr);
+    bool ChooseBack(QWidget *parent = nullptr);
 
 private:
     struct Pictures;

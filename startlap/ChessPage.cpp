@@ -53,37 +53,38 @@ ChessPage::ChessPage(QWidget *parent) : OptionsPage(parent)
 
 void ChessPage::load(const Settings &settings)
 {
-    using namespace ChessSettings;
-    chooseInGroup(sakWhiteGroup, settings.readInteger(kOptionsSection, kWhitePlayer, -1));
-    chooseInGroup(sakBlackGroup, settings.readInteger(kOptionsSection, kBlackPlayer, -1));
-    chooseInGroup(sakSkillGroup, settings.readInteger(kOptionsSection, kSkill, -1));
-    sakBoardLinesCheckBox->setChecked(settings.readBool(kOptionsSection, kBoardLines, false));
-    sakCoordinatesCheckBox->setChecked(settings.readBool(kOptionsSection, kCoordinates, false));
-    sakWhiteOnTopCheckBox->setChecked(settings.readBool(kOptionsSection, kWhiteOnTop, false));
-    sakMovesCheckBox->setChecked(settings.readBool(kOptionsSection, kViewMoves, false));
-    const int set = settings.readInteger(kOptionsSection, kPieceSet, -1);
-    sakCustomPieceCheckBox->setCurrentRow(set >= 0 && set < kPieceSetCount ? set : -1);
-    sakBorderColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kBorderColor, kDefaultBorder)));
-    sakBorderFontColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kBorderFontColor, kDefaultBorderFont)));
-    sakLightColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kLightColor, kDefaultLight)));
-    sakDarkColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kDarkColor, kDefaultDark)));
-    sakLinesColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kLinesColor, kDefaultLines)));
+    // What the game plays; no piece set and no level only where the game itself has none.
+    const ChessSettings::Options o = ChessSettings::readOptions(settings);
+    chooseInGroup(sakWhiteGroup, o.whitePlayer);
+    chooseInGroup(sakBlackGroup, o.blackPlayer);
+    chooseInGroup(sakSkillGroup, o.skill);
+    sakBoardLinesCheckBox->setChecked(o.boardLines);
+    sakCoordinatesCheckBox->setChecked(o.coordinates);
+    sakWhiteOnTopCheckBox->setChecked(o.whiteOnTop);
+    sakMovesCheckBox->setChecked(o.viewMoves);
+    sakCustomPieceCheckBox->setCurrentRow(o.pieceSet);
+    sakBorderColor->setColour(colorFromInt(o.borderColor));
+    sakBorderFontColor->setColour(colorFromInt(o.borderFontColor));
+    sakLightColor->setColour(colorFromInt(o.lightColor));
+    sakDarkColor->setColour(colorFromInt(o.darkColor));
+    sakLinesColor->setColour(colorFromInt(o.linesColor));
 }
 
 void ChessPage::save(Settings &settings) const
 {
-    using namespace ChessSettings;
-    settings.writeInteger(kOptionsSection, kWhitePlayer, sakWhiteGroup->checkedId());
-    settings.writeInteger(kOptionsSection, kBlackPlayer, sakBlackGroup->checkedId());
-    settings.writeBool(kOptionsSection, kBoardLines, sakBoardLinesCheckBox->isChecked());
-    settings.writeBool(kOptionsSection, kCoordinates, sakCoordinatesCheckBox->isChecked());
-    settings.writeBool(kOptionsSection, kWhiteOnTop, sakWhiteOnTopCheckBox->isChecked());
-    settings.writeBool(kOptionsSection, kViewMoves, sakMovesCheckBox->isChecked());
-    settings.writeInteger(kOptionsSection, kPieceSet, sakCustomPieceCheckBox->currentRow());
-    settings.writeInteger(kOptionsSection, kSkill, sakSkillGroup->checkedId());
-    settings.writeInteger(kOptionsSection, kLightColor, colorToInt(sakLightColor->colour()));
-    settings.writeInteger(kOptionsSection, kDarkColor, colorToInt(sakDarkColor->colour()));
-    settings.writeInteger(kOptionsSection, kBorderColor, colorToInt(sakBorderColor->colour()));
-    settings.writeInteger(kOptionsSection, kBorderFontColor, colorToInt(sakBorderFontColor->colour()));
-    settings.writeInteger(kOptionsSection, kLinesColor, colorToInt(sakLinesColor->colour()));
+    ChessSettings::Options o;
+    o.whitePlayer = sakWhiteGroup->checkedId();
+    o.blackPlayer = sakBlackGroup->checkedId();
+    o.skill = sakSkillGroup->checkedId();
+    o.boardLines = sakBoardLinesCheckBox->isChecked();
+    o.coordinates = sakCoordinatesCheckBox->isChecked();
+    o.whiteOnTop = sakWhiteOnTopCheckBox->isChecked();
+    o.viewMoves = sakMovesCheckBox->isChecked();
+    o.pieceSet = sakCustomPieceCheckBox->currentRow();
+    o.borderColor = colorToInt(sakBorderColor->colour());
+    o.borderFontColor = colorToInt(sakBorderFontColor->colour());
+    o.lightColor = colorToInt(sakLightColor->colour());
+    o.darkColor = colorToInt(sakDarkColor->colour());
+    o.linesColor = colorToInt(sakLinesColor->colour());
+    ChessSettings::writePageOptions(settings, o);
 }

@@ -22,16 +22,18 @@ MozaikaPage::MozaikaPage(QWidget *parent) : OptionsPage(parent)
 
 void MozaikaPage::load(const Settings &settings)
 {
-    using namespace MozaikaSettings;
-    kepCheckBoxShowImage->setChecked(settings.readBool(kOptionsSection, kShowImage, kDefaultShowImage));
-    kepCheckBoxShowGrid->setChecked(settings.readBool(kOptionsSection, kShowGrid, kDefaultShowGrid));
-    kepGridColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kGridColor, kDefaultGridColor)));
+    const MozaikaSettings::Options o = MozaikaSettings::readOptions(settings);
+    kepCheckBoxShowImage->setChecked(o.showImage);
+    kepCheckBoxShowGrid->setChecked(o.showGrid);
+    kepGridColor->setColour(colorFromInt(o.gridColor));
 }
 
 void MozaikaPage::save(Settings &settings) const
 {
-    using namespace MozaikaSettings;
-    settings.writeBool(kOptionsSection, kShowImage, kepCheckBoxShowImage->isChecked());
-    settings.writeBool(kOptionsSection, kShowGrid, kepCheckBoxShowGrid->isChecked());
-    settings.writeColor(kOptionsSection, kGridColor, colorToInt(kepGridColor->colour()));
+    // Only the page's own keys: the game's fill colour, last size and picture stay as they are.
+    MozaikaSettings::Options o;
+    o.showImage = kepCheckBoxShowImage->isChecked();
+    o.showGrid = kepCheckBoxShowGrid->isChecked();
+    o.gridColor = colorToInt(kepGridColor->colour());
+    MozaikaSettings::writePageOptions(settings, o);
 }

@@ -42,12 +42,15 @@ SolitairePage::SolitairePage(QWidget *parent) : OptionsPage(parent)
         pasMessage->show();
         return;
     }
+    // Once the player chooses, the deck's own deck and back are what is written.
     connect(pasDeckButton, &QPushButton::clicked, this, [this] {
-        pasCardTable->CardDeck().ChooseDeck(window());
+        if (pasCardTable->CardDeck().ChooseDeck(window()))
+            m_keptBack = 0;
         pasCardTable->RefreshBackground();
     });
     connect(pasBackButton, &QPushButton::clicked, this, [this] {
-        pasCardTable->CardDeck().ChooseBack(window());
+        if (pasCardTable->CardDeck().ChooseBack(window()))
+            m_keptBack = 0;
         pasCardTable->RefreshBackground();
     });
 }
@@ -57,14 +60,22 @@ void SolitairePage::load(const Settings &settings)
     if (!pasCardTable)
         return;
     // The deck first, then the back: a new deck starts from back 1.
-    using namespace SolitaireSettings;
+    const SolitaireSettings::Options o = SolitaireSettings::readOptions(settings);
     TCardDeck &deck = pasCardTable->CardDeck();
+    m_keptBack = 0;
     try {
-        deck.SetDeckName(settings.readString(kOptionsSection, kDeck, deck.DeckName()));
+        deck.SetDeckName(o.deck);
     } catch (const ECardTableError &) {
         // A damaged deck is not offered: the one in use stays, and is written back.
     }
-    deck.SetCardBack(settings.readInteger(kOptionsSection, kBack, deck.CardBack()));
+    try {
+        deck.SetCardBack(o.back);
+    } catch (const ECardTableError &) {
+        // A damaged back picture, found while the main menu starts: no word now (the back chooser
+        // shows it as unusable), the back in use stays, and the stored number is written back
+        // until the player chooses.
+        m_keptBack = o.back;
+    }
 }
 
 void SolitairePage::save(Settings &settings) const
@@ -72,7 +83,8 @@ void SolitairePage::save(Settings &settings) const
     // Without a deck the stored choice is left as it is: there is nothing better to write.
     if (!pasCardTable)
         return;
-    using namespace SolitaireSettings;
-    settings.writeString(kOptionsSection, kDeck, pasCardTable->CardDeck().DeckName());
-    settings.writeInteger(kOptionsSection, kBack, pasCardTable->CardDeck().CardBack());
+    SolitaireSettings::Options o;
+    o.deck = pasCardTable->CardDeck().DeckName();
+    o.back = m_keptBack > 0 ? m_keptBack : pasCardTable->CardDeck().CardBack();
+    SolitaireSettings::writeOptions(settings, o);
 }

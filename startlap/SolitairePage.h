@@ -20,4 +20,9 @@ public:
     QPushButton *pasDeckButton;
     QPushButton *pasBackButton;
     QLabel *pasMessage;
+
+private:
+    // A stored back whose picture could not be read (0: none): written back as it was until the
+    // player chooses a deck or a back.
+    int m_keptBack = 0;
 };

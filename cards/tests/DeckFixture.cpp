@@ -1,6 +1,7 @@
 #include "DeckFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -103,4 +104,11 @@ CardsetsProgramFolder::CardsetsProgramFolder(const QStringList &moreDecks, const
         other.tint = tint += 7;
         writeDeckFolder(cardsets(), name, other);
     }
+}
+
+void spoilPicture(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite) || !f.resize(f.size() / 2))
+        qFatal("cannot spoil %s", qPrintable(file));
 }

@@ -34,6 +34,10 @@ QRgb middle(const QImage &image);
 // The face file a card of that suit and value reads ("05h.bmp", "01joker.bmp").
 QString faceFileName(TCardSuit suit, int value);
 
+// Cuts a picture of a deck folder to half its length, as a broken copy leaves it: the deck cannot
+// read it any more.
+void spoilPicture(const QString &file);
+
 // A program folder of the test's own (see ProgramFolder.h) with Cardsets/Standard and any
 // further decks in it, so that a new TCardDeck finds its Cardsets folder there.
 class CardsetsProgramFolder : public ProgramFolder

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -125,6 +126,102 @@ TEST(CardBackFormTest, ChooseBackAppliesTheClickAndKeepsTheBackOtherwise)
     driver.when<TCardBackForm>([](TCardBackForm *form) { form->reject(); });
     deck.ChooseBack(&owner);
     EXPECT_EQ(deck.CardBack(), 3);
+}
+
+// A back whose picture cannot be read is not offered: its place stays empty, a line names its
+// file, the other backs are chosen as ever, and the deck keeps the back in use.
+TEST(CardBackFormTest, ADamagedBackIsLeftOutAndNamed)
+{
+    struct Case
+    {
+        const char *name;
+        QList<int> damaged;
+        QString notice;
+    };
+    const Case cases[] = {
+        {"one", {2}, QStringLiteral("Ez a hátlap nem választható, mert a képe nem olvasható: Back2.bmp")},
+        {"two", {2, 4},
+         QStringLiteral("Ezek a hátlapok nem választhatók, mert a képük nem olvasható: Back2.bmp, Back4.bmp")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CardsetsProgramFolder folder;
+        for (int back : c.damaged)
+            spoilPicture(folder.deck(QStringLiteral("Standard")) + QStringLiteral("/Back%1.bmp").arg(back));
+        TCardBackForm form(folder.cardsets(), QStringLiteral("Standard"));
+        EXPECT_EQ(form.unusableBacks(), c.damaged);
+        ASSERT_NE(form.unusableNotice(), nullptr);
+        EXPECT_EQ(form.unusableNotice()->text(), c.notice);
+        TCardTable *table = form.table();
+        for (int back = 1; back <= 4; ++back) {
+            const TCard *card = form.cardOfBack(back);
+            if (c.damaged.contains(back)) {
+                EXPECT_EQ(card, nullptr) << back;
+                continue;
+            }
+            ASSERT_NE(card, nullptr) << back;
+            EXPECT_EQ(QPoint(card->X, card->Y), QPoint(8 + (back - 1) % 3 * 71, 8 + (back - 1) / 3 * 96));
+            EXPECT_EQ(middle(table->Buffer().copy(card->X, card->Y, 71, 96)), backColour(back)) << back;
+        }
+        form.show();
+        EXPECT_TRUE(form.unusableNotice()->isVisible());
+        EXPECT_TRUE(form.rect().contains(form.unusableNotice()->geometry())) << "the line fits in the dialog";
+        EXPECT_GT(form.unusableNotice()->y(), table->geometry().bottom());
+        saveShot(&form, "back-chooser-damaged.png");
+        clickCard(table, form.cardOfBack(3));
+        EXPECT_EQ(form.chosenBack(), 3);
+    }
+
+    // Every back readable: no line.
+    CardsetsProgramFolder whole;
+    TCardBackForm form(whole.cardsets(), QStringLiteral("Standard"));
+    EXPECT_TRUE(form.unusableBacks().isEmpty());
+    EXPECT_EQ(form.unusableNotice(), nullptr);
+}
+
+TEST(CardBackFormTest, ChooseBackWithADamagedBackKeepsTheBackInUse)
+{
+    CardsetsProgramFolder folder;
+    const QString back2 = folder.deck(QStringLiteral("Standard")) + QStringLiteral("/Back2.bmp");
+    spoilPicture(back2);
+    QWidget owner;
+    TCardTable table(&owner);
+    TCardDeck &deck = table.CardDeck();
+    deck.SetCardBack(4);
+
+    // The deck refuses the damaged back and keeps the one in use.
+    EXPECT_THROW(deck.SetCardBack(2), ECardTableError);
+    EXPECT_EQ(deck.CardBack(), 4);
+    EXPECT_EQ(middle(deck.BackImage()), backColour(4));
+
+    // The chooser opens (the damaged back left out) and a click on another back applies it.
+    ModalDriver driver;
+    driver.when<TCardBackForm>([](TCardBackForm *form) {
+        EXPECT_EQ(form->cardOfBack(2), nullptr);
+        clickCard(form->table(), form->cardOfBack(3));
+    });
+    EXPECT_TRUE(deck.ChooseBack(&owner));
+    EXPECT_EQ(deck.CardBack(), 3);
+
+    // Left without a click: nothing chosen.
+    driver.when<TCardBackForm>([](TCardBackForm *form) { form->reject(); });
+    EXPECT_FALSE(deck.ChooseBack(&owner));
+    EXPECT_EQ(deck.CardBack(), 3);
+
+    // A back spoiled while the chooser is open: the player is told which file, the back in use
+    // stays.
+    const QString back4 = folder.deck(QStringLiteral("Standard")) + QStringLiteral("/Back4.bmp");
+    driver.when<TCardBackForm>([back4](TCardBackForm *form) {
+        spoilPicture(back4);
+        clickCard(form->table(), form->cardOfBack(4));
+    });
+    driver.answer(QStringLiteral("OK"));
+    EXPECT_FALSE(deck.ChooseBack(&owner));
+    EXPECT_EQ(deck.CardBack(), 3);
+    EXPECT_EQ(middle(deck.BackImage()), backColour(3));
+    EXPECT_EQ(driver.messageTexts(),
+              QStringList{QStringLiteral("A kártyakép nem olvasható: ") + QDir::toNativeSeparators(back4)});
+    EXPECT_EQ(driver.unexpected, 0);
 }
 
 } // namespace

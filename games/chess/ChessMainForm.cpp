@@ -5,9 +5,11 @@
 #include "ChessMovesForm.h"
 #include "ChessOptionsForm.h"
 #include "ChessSettings.h"
+#include "app/Settings.h"
 #include "app/WindowLook.h"
 #include "core/Random.h"
 #include "dialogs/MessageBoxes.h"
+#include "dialogs/OptionsDialog.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -38,14 +40,6 @@ GameWindowConfig chessConfig()
     config.optionsMenu = Menus::kOptions;
     config.aboutMenu = Menus::kAbout;
     return config;
-}
-
-// Sets a radio group's choice as a click would (its handler runs when the choice changes); a
-// choice outside the group leaves it as it is.
-void choose(QButtonGroup *group, int id)
-{
-    if (QAbstractButton *b = group->button(id))
-        b->setChecked(true);
 }
 
 } // namespace
@@ -208,60 +202,55 @@ void TChessMain::applyPieceSet(int index)
 
 void TChessMain::readOptions(const Settings &settings)
 {
-    // Each control in turn, the control's state as the default; a changed state runs its handler.
-    choose(Options->WhiteGroup, settings.readInteger(kOptionsSection, kWhitePlayer, Options->WhiteGroup->checkedId()));
-    choose(Options->BlackGroup, settings.readInteger(kOptionsSection, kBlackPlayer, Options->BlackGroup->checkedId()));
-    Options->BoardLinesCheckBox->setChecked(
-        settings.readBool(kOptionsSection, kBoardLines, Options->BoardLinesCheckBox->isChecked()));
-    Options->CoordinatesCheckBox->setChecked(
-        settings.readBool(kOptionsSection, kCoordinates, Options->CoordinatesCheckBox->isChecked()));
-    Options->WhiteOnTopCheckBox->setChecked(
-        settings.readBool(kOptionsSection, kWhiteOnTop, Options->WhiteOnTopCheckBox->isChecked()));
-    Options->MovesCheckBox->setChecked(settings.readBool(kOptionsSection, kViewMoves, Options->MovesCheckBox->isChecked()));
-    const int pieceSet = settings.readInteger(kOptionsSection, kPieceSet, Options->PieceSetList->currentRow());
+    // Each control in turn; a changed state runs its handler, so the board takes the value.
+    const ChessSettings::Options o = ChessSettings::readOptions(settings);
+    chooseInGroup(Options->WhiteGroup, o.whitePlayer);
+    chooseInGroup(Options->BlackGroup, o.blackPlayer);
+    Options->BoardLinesCheckBox->setChecked(o.boardLines);
+    Options->CoordinatesCheckBox->setChecked(o.coordinates);
+    Options->WhiteOnTopCheckBox->setChecked(o.whiteOnTop);
+    Options->MovesCheckBox->setChecked(o.viewMoves);
     {
         const QSignalBlocker block(Options->PieceSetList);
-        Options->PieceSetList->setCurrentRow(pieceSet >= 0 && pieceSet < kPieceSetCount ? pieceSet : -1);
+        Options->PieceSetList->setCurrentRow(o.pieceSet);
     }
     // The board shows what the boxes say, also where they kept their state.
     ChessBoard->SetBoardLines(Options->BoardLinesCheckBox->isChecked());
     ChessBoard->SetDisplayCoords(Options->CoordinatesCheckBox->isChecked() ? kAllCoords : CoordSet(0));
     ChessBoard->SetWhiteOnTop(Options->WhiteOnTopCheckBox->isChecked());
 
-    ChessBoard->SetSquareColorLight(colorFromInt(settings.readColor(kOptionsSection, kLightColor,
-                                                                    colorToInt(ChessBoard->SquareColorLight()))));
-    ChessBoard->SetSquareColorDark(colorFromInt(settings.readColor(kOptionsSection, kDarkColor,
-                                                                   colorToInt(ChessBoard->SquareColorDark()))));
-    ChessBoard->SetBorderColor(colorFromInt(settings.readColor(kOptionsSection, kBorderColor,
-                                                               colorToInt(ChessBoard->BorderColor()))));
-    ChessBoard->SetCoordColor(colorFromInt(settings.readColor(kOptionsSection, kBorderFontColor,
-                                                              colorToInt(ChessBoard->CoordColor()))));
+    ChessBoard->SetSquareColorLight(colorFromInt(o.lightColor));
+    ChessBoard->SetSquareColorDark(colorFromInt(o.darkColor));
+    ChessBoard->SetBorderColor(colorFromInt(o.borderColor));
+    ChessBoard->SetCoordColor(colorFromInt(o.borderFontColor));
     QPen pen = ChessBoard->LineStyle();
-    pen.setColor(colorFromInt(settings.readColor(kOptionsSection, kLinesColor, colorToInt(pen.color()))));
+    pen.setColor(colorFromInt(o.linesColor));
     ChessBoard->SetLineStyle(pen);
 
+    // No set chosen: the built-in pieces stay. No level chosen: the built-in engine stays.
     applyPieceSet(Options->PieceSetList->currentRow());
-    choose(Options->SkillGroup, settings.readInteger(kOptionsSection, kSkill, Options->SkillGroup->checkedId()));
+    chooseInGroup(Options->SkillGroup, o.skill);
     Moves->placeBeside(kShowGap);
 }
 
 void TChessMain::writeOptions()
 {
-    Settings &s = settings();
+    ChessSettings::Options o;
+    o.whitePlayer = Options->WhiteGroup->checkedId();
+    o.blackPlayer = Options->BlackGroup->checkedId();
+    o.boardLines = Options->BoardLinesCheckBox->isChecked();
+    o.coordinates = Options->CoordinatesCheckBox->isChecked();
+    o.whiteOnTop = Options->WhiteOnTopCheckBox->isChecked();
+    o.viewMoves = Options->MovesCheckBox->isChecked();
+    o.pieceSet = Options->PieceSetList->currentRow();
+    o.skill = Options->SkillGroup->checkedId();
+    o.lightColor = colorToInt(ChessBoard->SquareColorLight());
+    o.darkColor = colorToInt(ChessBoard->SquareColorDark());
+    o.borderColor = colorToInt(ChessBoard->BorderColor());
+    o.borderFontColor = colorToInt(ChessBoard->CoordColor());
+    o.linesColor = colorToInt(ChessBoard->LineStyle().color());
     SettingsReportScope report;
-    s.writeInteger(kOptionsSection, kWhitePlayer, Options->WhiteGroup->checkedId());
-    s.writeInteger(kOptionsSection, kBlackPlayer, Options->BlackGroup->checkedId());
-    s.writeBool(kOptionsSection, kBoardLines, Options->BoardLinesCheckBox->isChecked());
-    s.writeBool(kOptionsSection, kCoordinates, Options->CoordinatesCheckBox->isChecked());
-    s.writeBool(kOptionsSection, kWhiteOnTop, Options->WhiteOnTopCheckBox->isChecked());
-    s.writeBool(kOptionsSection, kViewMoves, Options->MovesCheckBox->isChecked());
-    s.writeInteger(kOptionsSection, kPieceSet, Options->PieceSetList->currentRow());
-    s.writeInteger(kOptionsSection, kSkill, Options->SkillGroup->checkedId());
-    s.writeInteger(kOptionsSection, kLightColor, colorToInt(ChessBoard->SquareColorLight()));
-    s.writeInteger(kOptionsSection, kDarkColor, colorToInt(ChessBoard->SquareColorDark()));
-    s.writeInteger(kOptionsSection, kBorderColor, colorToInt(ChessBoard->BorderColor()));
-    s.writeInteger(kOptionsSection, kBorderFontColor, colorToInt(ChessBoard->CoordColor()));
-    s.writeInteger(kOptionsSection, kLinesColor, colorToInt(ChessBoard->LineStyle().color()));
+    writeWindowOptions(settings(), o);
 }
 
 void TChessMain::showOptions()

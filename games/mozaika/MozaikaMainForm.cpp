@@ -101,25 +101,33 @@ QString TMozaikaMain::workingPictureFile()
 void TMozaikaMain::readOptions(const Settings &s)
 {
     using namespace MozaikaSettings;
+    const MozaikaSettings::Options o = MozaikaSettings::readOptions(s);
     NewGame->setImages(readImages(s));
-    NewGame->selectEntry(s.readInteger(kOptionsSection, kLastUsedImage, kDefaultLastUsedImage), false);
-    MozaikaGame->SetShowGrid(s.readBool(kOptionsSection, kShowGrid, kDefaultShowGrid));
-    MozaikaGame->SetGridColor(colorFromInt(s.readColor(kOptionsSection, kGridColor, kDefaultGridColor)));
-    BoardSize->setFillColor(colorFromInt(s.readColor(kOptionsSection, kFillColor, kDefaultFillColor)));
-    BoardSize->setSizeIndex(s.readInteger(kOptionsSection, kLastUsedSize, kDefaultLastUsedSize));
+    NewGame->selectEntry(o.lastUsedImage, false);
+    MozaikaGame->SetShowGrid(o.showGrid);
+    MozaikaGame->SetGridColor(colorFromInt(o.gridColor));
+    BoardSize->setFillColor(colorFromInt(o.fillColor));
+    BoardSize->setSizeIndex(o.lastUsedSize);
     Options->ShowGridCheckBox->setChecked(MozaikaGame->ShowGrid());
-    Options->ShowImageCheckBox->setChecked(s.readBool(kOptionsSection, kShowImage, kDefaultShowImage));
+    Options->ShowImageCheckBox->setChecked(o.showImage);
+}
+
+MozaikaSettings::Options TMozaikaMain::currentOptions() const
+{
+    MozaikaSettings::Options o;
+    o.showImage = Options->ShowImageCheckBox->isChecked();
+    o.showGrid = MozaikaGame->ShowGrid();
+    o.gridColor = colorToInt(MozaikaGame->GridColor());
+    o.fillColor = colorToInt(BoardSize->fillColor());
+    o.lastUsedSize = BoardSize->sizeIndex();
+    o.lastUsedImage = NewGame->ListBox->currentRow();
+    return o;
 }
 
 void TMozaikaMain::writeOptions(Settings &s)
 {
     using namespace MozaikaSettings;
-    s.writeBool(kOptionsSection, kShowImage, Options->ShowImageCheckBox->isChecked());
-    s.writeBool(kOptionsSection, kShowGrid, MozaikaGame->ShowGrid());
-    s.writeColor(kOptionsSection, kGridColor, colorToInt(MozaikaGame->GridColor()));
-    s.writeColor(kOptionsSection, kFillColor, colorToInt(BoardSize->fillColor()));
-    s.writeInteger(kOptionsSection, kLastUsedSize, BoardSize->sizeIndex());
-    s.writeInteger(kOptionsSection, kLastUsedImage, NewGame->ListBox->currentRow());
+    writeWindowOptions(s, currentOptions());
     writeImages(s, NewGame->images());
     QFile::remove(workingPictureFile());
 }
@@ -174,13 +182,8 @@ void TMozaikaMain::showOptions()
     Options->ShowGridCheckBox->setChecked(MozaikaGame->ShowGrid());
     Options->exec();
     MozaikaGame->SetShowGrid(Options->ShowGridCheckBox->isChecked());
-    using namespace MozaikaSettings;
-    Settings &s = settings();
     SettingsReportScope oneReport;
-    s.writeBool(kOptionsSection, kShowImage, Options->ShowImageCheckBox->isChecked());
-    s.writeBool(kOptionsSection, kShowGrid, MozaikaGame->ShowGrid());
-    s.writeColor(kOptionsSection, kGridColor, colorToInt(MozaikaGame->GridColor()));
-    s.writeInteger(kOptionsSection, kLastUsedSize, BoardSize->sizeIndex());
+    MozaikaSettings::writeDialogOptions(settings(), currentOptions());
 }
 
 void TMozaikaMain::newGame()

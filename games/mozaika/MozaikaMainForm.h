@@ -1,5 +1,6 @@
 #pragma once
 #include "GameWindow.h"
+#include "MozaikaSettings.h"
 
 #include <QColor>
 
@@ -60,6 +61,9 @@ private slots:
     void MozaikaGameGameOver();
 
 private:
+    // The options as the window shows them now (the dialog's boxes, the board, the size dialog and
+    // the list's selection).
+    MozaikaSettings::Options currentOptions() const;
     bool startChosen(int row, const QString &file);
     // The time window `timeGap` pixels right of the main window, the picture window `imageGap`
     // pixels left of its left edge, both at its top.

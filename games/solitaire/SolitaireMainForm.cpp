@@ -125,19 +125,24 @@ void TSolitaireMain::buildTable()
     };
 
     TCardDeck &deck = CardTable1->CardDeck();
-    if (!m_storedDeck.isEmpty()) {
-        try {
-            deck.SetDeckName(m_storedDeck);
-        } catch (const ECardTableError &error) {
-            // A damaged deck: the one in use stays and the player is told why.
-            Msg::error(this, error.message());
-        }
+    try {
+        deck.SetDeckName(m_stored.deck);
+    } catch (const ECardTableError &error) {
+        // A damaged deck: the one in use stays and the player is told why.
+        Msg::error(this, error.message());
     }
-    if (m_storedBack > 0)
-        deck.SetCardBack(m_storedBack);
+    try {
+        deck.SetCardBack(m_stored.back);
+    } catch (const ECardTableError &) {
+        // A damaged back picture: the cards show the back in use, without a word at start; the
+        // back chooser tells which back cannot be read. The choice itself is not lost.
+        m_keptBack = m_stored.back;
+    }
     CardTable1->RefreshBackground();
     CardTable1->show();
     Options = new TOptions(CardTable1, this);
+    // Once the player chooses, the deck's own deck and back are what is written.
+    connect(Options, &TOptions::choiceMade, this, [this] { m_keptBack = 0; });
     for (QAction *item : GameTypeItems)
         item->setEnabled(true);
 }
@@ -151,10 +156,7 @@ int TSolitaireMain::clientWidth(GameType type)
 
 void TSolitaireMain::readOptions(const Settings &settings)
 {
-    using namespace SolitaireSettings;
-    // Without a key the table's own deck ("Standard") and back (1) stay.
-    m_storedDeck = settings.readString(kOptionsSection, kDeck, QString());
-    m_storedBack = settings.readInteger(kOptionsSection, kBack, 0);
+    m_stored = SolitaireSettings::readOptions(settings);
     QTimer::singleShot(0, this, &TSolitaireMain::buildTable);
 }
 
@@ -163,9 +165,10 @@ void TSolitaireMain::writeOptions(Settings &settings)
     // No table, no choice made: what the file holds stays.
     if (!CardTable1)
         return;
-    using namespace SolitaireSettings;
-    settings.writeString(kOptionsSection, kDeck, CardTable1->CardDeck().DeckName());
-    settings.writeInteger(kOptionsSection, kBack, CardTable1->CardDeck().CardBack());
+    SolitaireSettings::Options o;
+    o.deck = CardTable1->CardDeck().DeckName();
+    o.back = m_keptBack > 0 ? m_keptBack : CardTable1->CardDeck().CardBack();
+    SolitaireSettings::writeOptions(settings, o);
 }
 
 void TSolitaireMain::showOptions()

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameWindow.h"
 #include "SolitaireGame.h"
+#include "SolitaireSettings.h"
 
 #include <QHash>
 #include <array>
@@ -67,6 +68,8 @@ private:
     std::vector<TCard *> m_cards;
     QHash<const TCard *, int> m_ids;
     QLabel *m_peek = nullptr;
-    QString m_storedDeck;   // the settings' deck and back, applied when the table is built
-    int m_storedBack = 0;
+    SolitaireSettings::Options m_stored;   // the settings' deck and back, applied when the table is built
+    // A stored back whose picture could not be read: the table shows back 1, and this number is
+    // written back until the player chooses a deck or a back (0: none kept).
+    int m_keptBack = 0;
 };

@@ -18,12 +18,16 @@ TOptions::TOptions(TCardTable *table, QWidget *parent) : QDialog(parent), m_tabl
     OkButton = addOkButton(this, QRect(103, 134, 75, 25));
 
     connect(DeckButton, &QPushButton::clicked, this, [this] {
-        m_table->CardDeck().ChooseDeck(this);
+        const bool chosen = m_table->CardDeck().ChooseDeck(this);
         m_table->RefreshBackground();
+        if (chosen)
+            emit choiceMade();
     });
     connect(BackButton, &QPushButton::clicked, this, [this] {
-        m_table->CardDeck().ChooseBack(this);
+        const bool chosen = m_table->CardDeck().ChooseBack(this);
         m_table->RefreshBackground();
+        if (chosen)
+            emit choiceMade();
     });
     setFixedSize(281, 170);
 }

@@ -16,6 +16,10 @@ public:
     QPushButton *BackButton;
     QPushButton *OkButton;
 
+signals:
+    // The player took another deck or clicked a back in a chooser.
+    void choiceMade();
+
 private:
     TCardTable *m_table;
 };

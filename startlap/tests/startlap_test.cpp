@@ -30,6 +30,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "CardBackForm.h"
 #include "CardTable.h"
 #include "DeckFixture.h"
 #include "ModalDriver.h"
@@ -359,6 +360,51 @@ TEST_F(StartlapTest, SolitairePageChoosesOnAHiddenTableAndWritesDeckAndBack)
     EXPECT_EQ(decks.settings().readString("SolitaireOptions", "Back", "?"), "2");
 }
 
+// A stored back whose picture cannot be read: the main menu starts without a word, the page
+// keeps back 1 in use and writes the stored back until the player chooses; the back chooser
+// leaves the damaged back out.
+TEST_F(StartlapTest, SolitairePageWithADamagedStoredBackStartsAndKeepsTheChoice)
+{
+    CardsetsProgramFolder decks;
+    spoilPicture(decks.deck(QStringLiteral("Standard")) + QStringLiteral("/Back2.bmp"));
+    decks.settings().writeInteger("SolitaireOptions", "Back", 2);
+    ModalDriver player;
+    TStartlapMain w;
+    showAndStart(w);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(player.seen.isEmpty()) << "nothing to say at start";
+    TOptions *options = w.options();
+    auto *page = qobject_cast<SolitairePage *>(options->gamePage(QStringLiteral("Pasziánsz")));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->pasCardTable, nullptr);
+    EXPECT_EQ(page->pasCardTable->CardDeck().CardBack(), 1);
+    EXPECT_TRUE(page->pasBackButton->isEnabled());
+
+    // Closed untouched, and after the chooser was left without a click: the stored back stays.
+    options->setCurrentPage(8);
+    options->open();
+    player.when<TCardBackForm>([](TCardBackForm *chooser) {
+        EXPECT_EQ(chooser->cardOfBack(2), nullptr);
+        EXPECT_EQ(chooser->unusableBacks(), QList<int>{2});
+        chooser->reject();
+    });
+    page->pasBackButton->click();
+    options->accept();
+    EXPECT_EQ(decks.settings().readString("SolitaireOptions", "Back", "?"), "2");
+
+    // The player chooses back 3: that is written.
+    options->open();
+    player.when<TCardBackForm>([](TCardBackForm *chooser) {
+        const TCard *third = chooser->cardOfBack(3);
+        QTest::mouseClick(chooser->table(), Qt::LeftButton, Qt::NoModifier, QPoint(third->X + 5, third->Y + 5));
+    });
+    page->pasBackButton->click();
+    options->accept();
+    EXPECT_EQ(page->pasCardTable->CardDeck().CardBack(), 3);
+    EXPECT_EQ(decks.settings().readString("SolitaireOptions", "Back", "?"), "3");
+    EXPECT_EQ(player.unexpected, 0);
+}
+
 TEST_F(StartlapTest, ChessPageShowsTheGamesDefaultsAndWritesEveryKey)
 {
     TStartlapMain w;
@@ -366,7 +412,10 @@ TEST_F(StartlapTest, ChessPageShowsTheGamesDefaultsAndWritesEveryKey)
     TOptions *options = w.options();
     auto *page = qobject_cast<ChessPage *>(options->gamePage(QStringLiteral("Sakk")));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->sakWhiteGroup->checkedId(), -1);
+    // A person on each side, as the game plays them; no level and no piece set are the game's own
+    // states (the built-in engine and pieces stay).
+    EXPECT_EQ(page->sakWhiteGroup->checkedId(), 0);
+    EXPECT_EQ(page->sakBlackGroup->checkedId(), 0);
     EXPECT_EQ(page->sakSkillGroup->checkedId(), -1);
     EXPECT_FALSE(page->sakCoordinatesCheckBox->isChecked());
     EXPECT_EQ(page->sakCustomPieceCheckBox->currentRow(), -1);
@@ -381,9 +430,12 @@ TEST_F(StartlapTest, ChessPageShowsTheGamesDefaultsAndWritesEveryKey)
     options->open();
     options->accept();
     Settings s = settings();
-    EXPECT_EQ(s.readSection("ChessOptions").size(), 13);
+    EXPECT_EQ(s.readSection("ChessOptions"),
+              (QStringList{"WhitePlayer", "BlackPlayer", "Skill", "BoardLines", "Coordinates", "WhiteOnTop", "ViewMoves",
+                           "PieceSet", "BorderColor", "BorderFontColor", "LightColor", "DarkColor", "LinesColor"}));
     EXPECT_EQ(s.readString("ChessOptions", "BlackPlayer", "?"), "1");
-    EXPECT_EQ(s.readString("ChessOptions", "WhitePlayer", "?"), "-1");
+    EXPECT_EQ(s.readString("ChessOptions", "WhitePlayer", "?"), "0");
+    EXPECT_EQ(s.readString("ChessOptions", "Skill", "?"), "-1");
     EXPECT_EQ(s.readString("ChessOptions", "Coordinates", "?"), "1");
     EXPECT_EQ(s.readString("ChessOptions", "PieceSet", "?"), "2");
     EXPECT_EQ(s.readString("ChessOptions", "BorderFontColor", "?"), "16777215");

@@ -106,10 +106,86 @@ TEST_F(ChessWindow, OptionsReadAtStartAndWrittenWhenTheDialogCloses)
     Settings after = folder.settings();
     EXPECT_EQ(after.readSection(kOptionsSection).size(), 13);
     EXPECT_EQ(after.readString(kOptionsSection, kCoordinates, "?"), "0");
-    EXPECT_EQ(after.readString(kOptionsSection, kWhitePlayer, "?"), "-1");
+    EXPECT_EQ(after.readString(kOptionsSection, kWhitePlayer, "?"), "0") << "a person, as the game plays it";
     EXPECT_EQ(after.readString(kOptionsSection, kBlackPlayer, "?"), "1");
     EXPECT_EQ(after.readString(kOptionsSection, kPieceSet, "?"), "-1");
     EXPECT_EQ(after.readInteger(kOptionsSection, kBorderFontColor, 0), 16777215);
+}
+
+// The options module on its own: what missing or damaged keys read as, and the order of the keys
+// each write puts in a fresh file.
+TEST(ChessSettingsModule, DefaultsForMissingOrDamagedValuesAndTheWriteOrders)
+{
+    const Options defaults;
+    EXPECT_EQ(defaults.whitePlayer, 0);
+    EXPECT_EQ(defaults.blackPlayer, 0);
+    EXPECT_EQ(defaults.pieceSet, -1) << "the built-in pieces";
+    EXPECT_EQ(defaults.skill, -1) << "the built-in engine";
+    EXPECT_EQ(defaults.borderFontColor, 16777215);
+
+    Options stored;
+    stored.whitePlayer = 1;
+    stored.blackPlayer = 1;
+    stored.boardLines = true;
+    stored.coordinates = true;
+    stored.whiteOnTop = true;
+    stored.viewMoves = true;
+    stored.pieceSet = 6;
+    stored.skill = 0;
+    stored.lightColor = 0x112233;
+    stored.darkColor = 0x445566;
+    stored.borderColor = 0x778899;
+    stored.borderFontColor = 0x0A0B0C;
+    stored.linesColor = 0x0D0E0F;
+    struct Case
+    {
+        const char *name;
+        const char *cfg;
+        Options expected;
+    };
+    const Case cases[] = {
+        {"no section", "", defaults},
+        {"every key", "[ChessOptions]\r\nWhitePlayer=1\r\nBlackPlayer=1\r\nBoardLines=1\r\nCoordinates=1\r\n"
+                      "WhiteOnTop=1\r\nViewMoves=1\r\nPieceSet=6\r\nSkill=0\r\nLightColor=1122867\r\n"
+                      "DarkColor=4478310\r\nBorderColor=7833753\r\nBorderFontColor=658188\r\nLinesColor=855567\r\n",
+         stored},
+        {"out of range", "[ChessOptions]\r\nWhitePlayer=2\r\nBlackPlayer=-1\r\nPieceSet=7\r\nSkill=2\r\n", defaults},
+        {"no numbers", "[ChessOptions]\r\nWhitePlayer=gép\r\nBoardLines=igen\r\nPieceSet=\r\nSkill=nehéz\r\n"
+                       "LightColor=ezüst\r\nBorderFontColor=fehér\r\n",
+         defaults},
+        {"written none", "[ChessOptions]\r\nPieceSet=-1\r\nSkill=-1\r\n", defaults},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        ASSERT_TRUE(folder.writeCfgText(QString::fromUtf8(c.cfg)));
+        EXPECT_EQ(readOptions(folder.settings()), c.expected);
+    }
+
+    struct Write
+    {
+        const char *name;
+        void (*write)(Settings &, const Options &);
+        QStringList order;
+    };
+    const Write writes[] = {
+        {"window", writeWindowOptions,
+         {"WhitePlayer", "BlackPlayer", "BoardLines", "Coordinates", "WhiteOnTop", "ViewMoves", "PieceSet", "Skill",
+          "LightColor", "DarkColor", "BorderColor", "BorderFontColor", "LinesColor"}},
+        {"page", writePageOptions,
+         {"WhitePlayer", "BlackPlayer", "Skill", "BoardLines", "Coordinates", "WhiteOnTop", "ViewMoves", "PieceSet",
+          "BorderColor", "BorderFontColor", "LightColor", "DarkColor", "LinesColor"}},
+    };
+    for (const Write &w : writes) {
+        SCOPED_TRACE(w.name);
+        for (const Options &o : {defaults, stored}) {
+            ProgramFolder folder;
+            Settings cfg = folder.settings();
+            w.write(cfg, o);
+            EXPECT_EQ(cfg.readSection(kOptionsSection), w.order);
+            EXPECT_EQ(readOptions(cfg), o) << "read back as written";
+        }
+    }
 }
 
 TEST_F(ChessWindow, SavedWithoutExtensionGetsKbcAndOpensAgain)

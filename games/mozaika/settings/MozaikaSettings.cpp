@@ -6,6 +6,53 @@
 
 namespace MozaikaSettings {
 
+Options readOptions(const Settings &settings)
+{
+    const Options d;
+    const QString &s = kOptionsSection;
+    Options o;
+    o.showImage = settings.readBool(s, kShowImage, d.showImage);
+    o.showGrid = settings.readBool(s, kShowGrid, d.showGrid);
+    o.gridColor = settings.readColor(s, kGridColor, d.gridColor);
+    o.fillColor = settings.readColor(s, kFillColor, d.fillColor);
+    o.lastUsedSize = settings.readChoice(s, kLastUsedSize, kSizeCount, d.lastUsedSize);
+    // A list position: the list decides whether it names an entry.
+    const int image = settings.readInteger(s, kLastUsedImage, d.lastUsedImage);
+    o.lastUsedImage = image >= 0 ? image : d.lastUsedImage;
+    return o;
+}
+
+void writeWindowOptions(Settings &settings, const Options &o)
+{
+    SectionWriter(kOptionsSection)
+        .writeBool(kShowImage, o.showImage)
+        .writeBool(kShowGrid, o.showGrid)
+        .writeColor(kGridColor, o.gridColor)
+        .writeColor(kFillColor, o.fillColor)
+        .writeInteger(kLastUsedSize, o.lastUsedSize)
+        .writeInteger(kLastUsedImage, o.lastUsedImage)
+        .commit(settings);
+}
+
+void writeDialogOptions(Settings &settings, const Options &o)
+{
+    SectionWriter(kOptionsSection)
+        .writeBool(kShowImage, o.showImage)
+        .writeBool(kShowGrid, o.showGrid)
+        .writeColor(kGridColor, o.gridColor)
+        .writeInteger(kLastUsedSize, o.lastUsedSize)
+        .commit(settings);
+}
+
+void writePageOptions(Settings &settings, const Options &o)
+{
+    SectionWriter(kOptionsSection)
+        .writeBool(kShowImage, o.showImage)
+        .writeBool(kShowGrid, o.showGrid)
+        .writeColor(kGridColor, o.gridColor)
+        .commit(settings);
+}
+
 bool isBuiltIn(const QString &entry)
 {
     return entry.left(3) == QStringLiteral("Kép");

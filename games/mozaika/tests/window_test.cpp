@@ -1,6 +1,7 @@
 #include "Mozaika.h"
 #include "MozaikaForms.h"
 #include "MozaikaMainForm.h"
+#include "MozaikaSettings.h"
 #include "app/Settings.h"
 
 #include <QCheckBox>
@@ -336,6 +337,77 @@ TEST_F(MozaikaWindow, OptionsShowThePictureAtOnceAndAreWrittenWhenTheyClose)
     EXPECT_EQ(win->ShowImage->pos().y(), main.top());
     EXPECT_LT(win->ShowImage->pos().x(), main.left());
     EXPECT_GT(win->TimeForm->pos().x(), main.right());
+}
+
+// The options module on its own: what missing or damaged keys read as, and the order of the keys
+// each write puts in a fresh file.
+TEST(MozaikaSettingsModule, DefaultsForMissingOrDamagedValuesAndTheWriteOrders)
+{
+    using MozaikaSettings::Options;
+    const Options defaults;
+    EXPECT_FALSE(defaults.showImage);
+    EXPECT_FALSE(defaults.showGrid);
+    EXPECT_EQ(defaults.gridColor, 0xFFFFFF);
+    EXPECT_EQ(defaults.fillColor, 0);
+    EXPECT_EQ(defaults.lastUsedSize, 0);
+    EXPECT_EQ(defaults.lastUsedImage, -1);
+
+    const Options stored{true, true, 255, 65280, 2, 4};
+    struct Case
+    {
+        const char *name;
+        const char *cfg;
+        Options expected;
+    };
+    const Case cases[] = {
+        {"no section", "", defaults},
+        {"every key", "[MozaikaOptions]\r\nShowImage=1\r\nShowGrid=1\r\nGridColor=255\r\nFillColor=65280\r\n"
+                      "LastUsedSize=2\r\nLastUsedImage=4\r\n",
+         stored},
+        {"out of range", "[MozaikaOptions]\r\nLastUsedSize=3\r\nLastUsedImage=-5\r\n", defaults},
+        {"no numbers", "[MozaikaOptions]\r\nShowImage=igen\r\nShowGrid=\r\nGridColor=fehér\r\nFillColor=x\r\n"
+                       "LastUsedSize=5x5\r\nLastUsedImage=első\r\n",
+         defaults},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        ASSERT_TRUE(folder.writeCfgText(QString::fromUtf8(c.cfg)));
+        EXPECT_EQ(MozaikaSettings::readOptions(folder.settings()), c.expected);
+    }
+
+    struct Write
+    {
+        const char *name;
+        void (*write)(Settings &, const Options &);
+        QStringList order;
+    };
+    const Write writes[] = {
+        {"window", MozaikaSettings::writeWindowOptions,
+         {"ShowImage", "ShowGrid", "GridColor", "FillColor", "LastUsedSize", "LastUsedImage"}},
+        {"options dialog", MozaikaSettings::writeDialogOptions, {"ShowImage", "ShowGrid", "GridColor", "LastUsedSize"}},
+        {"page", MozaikaSettings::writePageOptions, {"ShowImage", "ShowGrid", "GridColor"}},
+    };
+    for (const Write &w : writes) {
+        SCOPED_TRACE(w.name);
+        ProgramFolder folder;
+        Settings cfg = folder.settings();
+        w.write(cfg, stored);
+        EXPECT_EQ(cfg.readSection(MozaikaSettings::kOptionsSection), w.order);
+        const Options back = MozaikaSettings::readOptions(cfg);
+        EXPECT_EQ(back.showImage, stored.showImage);
+        EXPECT_EQ(back.gridColor, stored.gridColor);
+    }
+    // The page leaves the game's own keys as they are.
+    ProgramFolder folder;
+    Settings cfg = folder.settings();
+    MozaikaSettings::writeWindowOptions(cfg, stored);
+    MozaikaSettings::writePageOptions(cfg, defaults);
+    Options expected = defaults;
+    expected.fillColor = stored.fillColor;
+    expected.lastUsedSize = stored.lastUsedSize;
+    expected.lastUsedImage = stored.lastUsedImage;
+    EXPECT_EQ(MozaikaSettings::readOptions(cfg), expected);
 }
 
 // Pictures of the windows for a person to look at: written only when KORIMBO_SCREENSHOTS names a

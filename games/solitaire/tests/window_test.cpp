@@ -3,10 +3,12 @@
 #include "CardTable.h"
 #include "DeckFixture.h"
 #include "ModalDriver.h"
+#include "CardBackForm.h"
 #include "CardDeckForm.h"
 #include "SolitaireMainForm.h"
 #include "SolitaireOptionsForm.h"
 #include "SolitaireSettings.h"
+#include "ProgramFolder.h"
 #include "core/Random.h"
 
 #include <QAction>
@@ -300,6 +302,106 @@ TEST(SolitaireWithoutDecks, SaysWhyAndGoesBackToTheMainMenu)
     EXPECT_EQ(folder.settings().readString(SolitaireSettings::kOptionsSection, SolitaireSettings::kDeck, {}),
               QStringLiteral("Mine"));
     TCardDeck::setPathQuestion({});
+}
+
+// The options module on its own: what a missing or damaged key reads as, and the order of the
+// keys in a fresh file.
+TEST(SolitaireSettingsModule, DefaultsForMissingOrDamagedValuesAndTheWriteOrder)
+{
+    using namespace SolitaireSettings;
+    struct Case
+    {
+        const char *name;
+        const char *cfg;
+        Options expected;
+    };
+    const Case cases[] = {
+        {"no file", "", Options{}},
+        {"stored", "[SolitaireOptions]\r\nDeck=Other\r\nBack=3\r\n", Options{QStringLiteral("Other"), 3}},
+        {"empty deck, back no number", "[SolitaireOptions]\r\nDeck=\r\nBack=három\r\n", Options{}},
+        {"back 0", "[SolitaireOptions]\r\nBack=0\r\n", Options{}},
+        {"back 10", "[SolitaireOptions]\r\nBack=10\r\n", Options{}},
+        {"back 9", "[SolitaireOptions]\r\nBack=9\r\n", Options{QStringLiteral("Standard"), 9}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        ASSERT_TRUE(folder.writeCfgText(QString::fromUtf8(c.cfg)));
+        EXPECT_EQ(readOptions(folder.settings()), c.expected);
+    }
+    EXPECT_EQ(Options{}.deck, QStringLiteral("Standard"));
+    EXPECT_EQ(Options{}.back, 1);
+
+    ProgramFolder fresh;
+    Settings cfg = fresh.settings();
+    writeOptions(cfg, Options{QStringLiteral("Other"), 2});
+    EXPECT_EQ(cfg.readSection(kOptionsSection), (QStringList{QStringLiteral("Deck"), QStringLiteral("Back")}));
+    EXPECT_EQ(readOptions(cfg), (Options{QStringLiteral("Other"), 2}));
+}
+
+// A deck folder whose second back cannot be read, with that back stored: the window starts and
+// plays on back 1 without a word, the back chooser leaves the damaged back out, and the stored
+// back is written back until the player chooses another.
+TEST(SolitaireDamagedBack, StartsOnTheUsableBackAndKeepsTheStoredOneUntilThePlayerChooses)
+{
+    CardsetsProgramFolder folder;
+    folder.placeStandIn(QStringLiteral("startlap"));
+    spoilPicture(folder.deck(QStringLiteral("Standard")) + QStringLiteral("/Back2.bmp"));
+    folder.settings().writeInteger(SolitaireSettings::kOptionsSection, SolitaireSettings::kBack, 2);
+    const auto storedBack = [&folder] {
+        return folder.settings().readInteger(SolitaireSettings::kOptionsSection, SolitaireSettings::kBack, 0);
+    };
+
+    {
+        ModalDriver driver;
+        TSolitaireMain window;
+        window.show();
+        ASSERT_TRUE(waitForTable(window));
+        EXPECT_TRUE(window.isVisible());
+        TCardDeck &deck = window.CardTable1->CardDeck();
+        EXPECT_EQ(deck.CardBack(), 1);
+        EXPECT_EQ(middle(deck.BackImage()), backColour(1));
+        window.chooseGameType(GameType::Klondike1);
+        ASSERT_NE(window.game(), nullptr);
+        EXPECT_TRUE(driver.seen.isEmpty()) << "nothing to say at start";
+
+        // The chooser is opened and left: no choice, the stored back stays.
+        driver.when<TOptions>([](TOptions *options) {
+            options->BackButton->click();
+            options->OkButton->click();
+        });
+        driver.when<TCardBackForm>([](TCardBackForm *chooser) {
+            EXPECT_EQ(chooser->cardOfBack(2), nullptr);
+            EXPECT_EQ(chooser->unusableBacks(), QList<int>{2});
+            chooser->reject();
+        });
+        window.optionsItem()->trigger();
+        EXPECT_EQ(driver.unexpected, 0);
+        window.close();
+        EXPECT_EQ(storedBack(), 2);
+    }
+    {
+        // The next start does the same; now the player chooses back 3, and it is kept.
+        ModalDriver driver;
+        TSolitaireMain window;
+        window.show();
+        ASSERT_TRUE(waitForTable(window));
+        EXPECT_EQ(window.CardTable1->CardDeck().CardBack(), 1);
+        driver.when<TOptions>([](TOptions *options) {
+            options->BackButton->click();
+            options->OkButton->click();
+        });
+        driver.when<TCardBackForm>([](TCardBackForm *chooser) {
+            const TCard *third = chooser->cardOfBack(3);
+            const QPoint at(third->X + 5, third->Y + 5);
+            QTest::mouseClick(chooser->table(), Qt::LeftButton, Qt::NoModifier, at);
+        });
+        window.optionsItem()->trigger();
+        EXPECT_EQ(driver.unexpected, 0);
+        EXPECT_EQ(window.CardTable1->CardDeck().CardBack(), 3);
+        window.close();
+        EXPECT_EQ(storedBack(), 3);
+    }
 }
 
 // The deal of every game on the real decks, for a person to look at: written only when
