@@ -12,6 +12,8 @@
 #include <QFrame>
 #include <QPushButton>
 
+using haromsor::TOptions;
+
 using namespace HaromsorSettings;
 
 namespace {

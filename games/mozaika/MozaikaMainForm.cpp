@@ -32,7 +32,7 @@ GameWindowConfig windowConfig()
     GameWindowConfig c;
     c.caption = QStringLiteral("Képkirakó");
     c.clientSize = QSize(kEmptyBoard + 2 * kMargin, kEmptyBoard + 2 * kMargin);
-    c.aboutMenu = Menus::withoutShortcut(Menus::kAbout);
+    c.optionsMenu = Menus::withKey(Menus::kOptions, Menus::kOptionsKey);
     return c;
 }
 } // namespace

@@ -15,6 +15,8 @@
 #include <QFileDialog>
 #include <QPushButton>
 
+using reversi::TOptions;
+
 using namespace ReversiSettings;
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 
+namespace reversi {
+
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     setupOptionsDialog(this, QStringLiteral("Reversi"), 281);
@@ -24,3 +26,5 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
 
     setupFixedWindow(this, 297, 287);
 }
+
+} // namespace reversi
