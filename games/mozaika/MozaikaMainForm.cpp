@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using mozaika::TOptions;
+
 namespace {
 constexpr int kMargin = 8;
 constexpr int kEmptyBoard = 300;

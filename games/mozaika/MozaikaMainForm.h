@@ -7,7 +7,9 @@ class QTimer;
 class TBoardSize;
 class TMozaika;
 class TNewGame;
+namespace mozaika {
 class TOptions;
+} // namespace mozaika
 class TShowImage;
 class TTimeForm;
 
@@ -27,7 +29,7 @@ public:
     TShowImage *ShowImage;
     TNewGame *NewGame;
     TBoardSize *BoardSize;
-    TOptions *Options;
+    mozaika::TOptions *Options;
     QAction *NewGameItem;
     QAction *ExitItem;
     QAction *OptionsItem;

@@ -239,7 +239,8 @@ std::multimap<QString, QString> keyOwners(const QMainWindow &window)
     std::function<void(const QList<QAction *> &)> visit = [&](const QList<QAction *> &actions) {
         for (QAction *a : actions) {
             for (const QKeySequence &key : a->shortcuts())
-                owners.emplace(key.toString(QKeySequence::PortableText), a->text());
+                if (!key.isEmpty())
+                    owners.emplace(key.toString(QKeySequence::PortableText), a->text());
             if (a->menu())
                 visit(a->menu()->actions());
         }
