@@ -14,9 +14,13 @@ struct MenuItem
     const char *text;
     QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
     QKeyCombination key = QKeyCombination(); // used when there is no standard key
+    // An item without a key gets the empty sequence: QKeyCombination() is Qt::Key_unknown, a key
+    // that unmapped keys of a keyboard do send, and such a sequence would answer them.
     QKeySequence shortcut() const
     {
-        return standard != QKeySequence::UnknownKey ? QKeySequence(standard) : QKeySequence(key);
+        if (standard != QKeySequence::UnknownKey)
+            return QKeySequence(standard);
+        return key.key() == Qt::Key_unknown ? QKeySequence() : QKeySequence(key);
     }
 };
 

@@ -8,7 +8,8 @@
 //       -                     a separator
 //       [x] Kicsi | Alt+1     a checkable item, checked ("[ ]" when not)
 //     &Opciók | O             an item right on the bar, acting at once
-// An item without a shortcut has no "|". Hidden items are marked "(rejtett)".
+// An item without a shortcut has no "|"; a key sequence that names no key (Qt::Key_unknown, which
+// unmapped keys send) shows as "(ismeretlen billentyű)". Hidden items are marked "(rejtett)".
 #include "BlockMainForm.h"
 #include "BrikettMainForm.h"
 #include "CheckersMainForm.h"
@@ -29,8 +30,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -212,9 +216,15 @@ void walk(const QList<QAction *> &actions, const QString &indent, QString &out)
             if (a->isCheckable())
                 line += a->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ");
             line += a->text();
-            const QString keys = QKeySequence::listToString(a->shortcuts(), QKeySequence::PortableText);
+            QStringList keys;
+            for (const QKeySequence &key : a->shortcuts()) {
+                if (key.isEmpty())
+                    continue;
+                const QString text = key.toString(QKeySequence::PortableText);
+                keys << (text.isEmpty() ? QStringLiteral("(ismeretlen billentyű)") : text);
+            }
             if (!keys.isEmpty())
-                line += QStringLiteral(" | ") + keys;
+                line += QStringLiteral(" | ") + keys.join(QStringLiteral(", "));
         }
         if (!a->isVisible())
             line += QStringLiteral(" (rejtett)");
@@ -276,7 +286,8 @@ TEST_P(GameWindowMenus, MenuBarIsTheGamesOwn)
     // What the first show adds (the solitaire's card table, the memory board) is in place.
     QTest::qWait(50);
 
-    EXPECT_EQ(outline(*window), QString::fromUtf8(game.outline));
+    // As UTF-8 text, so that a failure prints the two outlines and their difference.
+    EXPECT_EQ(outline(*window).toStdString(), std::string(game.outline));
 
     const auto owners = keyOwners(*window);
     for (auto it = owners.begin(); it != owners.end(); it = owners.upper_bound(it->first))
