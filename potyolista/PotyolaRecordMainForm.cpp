@@ -52,7 +52,7 @@ TPotyolaRecordMain::TPotyolaRecordMain(const QStringList &arguments, QWidget *pa
         const QString program = QString::fromUtf8(v.program);
         lists->addAction(QString::fromUtf8(v.title), this, [this, program] { openOtherViewer(program); });
     }
-    AboutMenuItem = Menus::add(bar, Menus::kAbout);
+    AboutMenuItem = Menus::add(bar, Menus::withKey(Menus::kAbout, Menus::kAboutKey));
     connect(AboutMenuItem, &QAction::triggered, this, [this] { ShowAbout(this); });
 
     setupFixedWindow(this, 624, 383);

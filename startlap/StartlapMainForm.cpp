@@ -121,7 +121,7 @@ void TStartlapMain::buildMenus()
     m_exitAction = Menus::add(game, Menus::kExit);
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 
-    m_optionsAction = Menus::add(bar, Menus::kOptions);
+    m_optionsAction = Menus::add(bar, Menus::withKey(Menus::kOptions, Menus::kOptionsKey));
     connect(m_optionsAction, &QAction::triggered, this, &TStartlapMain::showOptions);
     m_updateAction = bar->addAction(QStringLiteral("&Frissítés"));
     m_updateAction->setShortcut(QKeySequence(Qt::Key_F));
@@ -132,7 +132,7 @@ void TStartlapMain::buildMenus()
         const QString program = QString::fromUtf8(e.program);
         records->addAction(QString::fromUtf8(e.title), this, [this, program] { launch(program); });
     }
-    m_aboutAction = Menus::add(bar, Menus::kAbout);
+    m_aboutAction = Menus::add(bar, Menus::withKey(Menus::kAbout, Menus::kAboutKey));
     connect(m_aboutAction, &QAction::triggered, this, [this] { ShowAbout(this); });
 }
 

@@ -23,9 +23,9 @@ GameWindowConfig windowConfig()
     c.clientSize = QSize(kClientWidth, kClientHeight);
     c.gameMenu = Menus::kGamePlain;
     c.pause = true;
-    c.optionsMenu = Menus::kOptionsPlain;
-    c.recordMenu = Menus::kRecordPlain;
-    c.aboutMenu = Menus::kAboutPlain;
+    c.optionsMenu = Menus::withKey(Menus::kOptionsPlain, Menus::kOptionsKey);
+    c.recordMenu = Menus::withKey(Menus::kRecordPlain, Menus::kRecordKey);
+    c.aboutMenu = Menus::withKey(Menus::kAboutPlain, Menus::kAboutKey);
     c.record = BlockSettings::recordConfig();
     return c;
 }

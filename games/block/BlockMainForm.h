@@ -5,7 +5,9 @@ class QAction;
 class QTimer;
 class StatusBar;
 class TBLOCK;
+namespace block {
 class TOptions;
+} // namespace block
 class TShowRecord;
 
 // The block game window "Korimbo - Block": the board driven by a one-second timer and the keys,
@@ -25,7 +27,7 @@ public:
     TBLOCK *Block;
     StatusBar *StatusBar1;
     QTimer *Timer;
-    TOptions *Options;
+    block::TOptions *Options;
     TShowRecord *ShowRecord;
     QAction *NewGameItem;
     QAction *PauseItem;

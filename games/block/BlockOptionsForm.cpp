@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QLabel>
 
+namespace block {
+
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     setupOptionsDialog(this, QStringLiteral("Block"), 368);
@@ -28,3 +30,5 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
 
     setupFixedWindow(this, 384, 137);
 }
+
+} // namespace block

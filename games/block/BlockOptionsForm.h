@@ -5,6 +5,8 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
+namespace block {
+
 // The options dialog "Korimbo - Block - Opciók": the preview window and the key scheme. Its
 // controls are the options: the window reacts to them at once and stores them when it closes.
 class TOptions : public QDialog
@@ -17,3 +19,5 @@ public:
     QComboBox *ControlsComboBox;
     QPushButton *OkButton;
 };
+
+} // namespace block

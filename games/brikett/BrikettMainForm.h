@@ -8,7 +8,9 @@
 class QAction;
 class QTimer;
 class TBrikettField;
+namespace brikett {
 class TOptions;
+} // namespace brikett
 class TShowRecord;
 
 // The brick-breaker window "Korimbo - Fallabda": the playfield driven by the game tick, the
@@ -38,7 +40,7 @@ public:
     QTimer *ShootTimer;
     QTimer *PajzsTimer;
     QAction *EndGameItem;
-    TOptions *Options;
+    brikett::TOptions *Options;
     TShowRecord *ShowRecord;
 
 protected:

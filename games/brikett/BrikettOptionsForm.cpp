@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+namespace brikett {
+
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     setupOptionsDialog(this, QStringLiteral("Fallabda"), 367);
@@ -59,3 +61,5 @@ void TOptions::showEvent(QShowEvent *event)
     ControlsComboBoxChange();
     QDialog::showEvent(event);
 }
+
+} // namespace brikett

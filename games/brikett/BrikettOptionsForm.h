@@ -5,6 +5,8 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
+namespace brikett {
+
 // The options dialog "Korimbo - Fallabda - Opciók": mouse or keyboard, and whether the mouse
 // cursor stays visible during a game. The window reads its choices when the dialog closes.
 class TOptions : public QDialog
@@ -28,3 +30,5 @@ protected:
 private:
     void ControlsComboBoxChange();
 };
+
+} // namespace brikett

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+using chess::TOptions;
+
 using namespace ChessSettings;
 
 namespace {
@@ -37,8 +39,8 @@ GameWindowConfig chessConfig()
     config.clientSize = QSize(438, 440);
     config.newGameItem = Menus::kNewGame;
     config.leaveItem = Menus::kExitToMainMenu;
-    config.optionsMenu = Menus::kOptions;
-    config.aboutMenu = Menus::kAbout;
+    config.optionsMenu = Menus::withKey(Menus::kOptions, Menus::kOptionsKey);
+    config.aboutMenu = Menus::withKey(Menus::kAbout, Menus::kAboutKey);
     return config;
 }
 

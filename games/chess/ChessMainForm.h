@@ -9,7 +9,9 @@ class QAction;
 class QFileDialog;
 class TChessBrd;
 class TMoves;
+namespace chess {
 class TOptions;
+} // namespace chess
 
 // "Korimbo - Sakk": a person or the computer on each side, two levels ("Könnyű": a random legal
 // move; "Nehéz": the built-in engine at depth 5), games saved and opened as small text files, the
@@ -25,7 +27,7 @@ public:
 
     TChessBrd *ChessBoard;
     TMoves *Moves;
-    TOptions *Options;
+    chess::TOptions *Options;
     QAction *OpenItem;
     QAction *SaveItem;
     // The seven selectable piece sets, read from the program folder at start (a null picture: the

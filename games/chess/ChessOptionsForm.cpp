@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+namespace chess {
+
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     setupOptionsDialog(this, QStringLiteral("Sakk"), 393);
@@ -53,3 +55,5 @@ void TOptions::done(int result)
     emit closed();
     QDialog::done(result);
 }
+
+} // namespace chess

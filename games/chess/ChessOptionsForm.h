@@ -7,6 +7,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
+namespace chess {
+
 // "Korimbo - Sakk - Opciók": players, level, the board's look and the moves window. Every control
 // acts on the board at once; the main window wires them up and writes the settings when the
 // dialog closes.
@@ -38,3 +40,5 @@ signals:
 protected:
     void done(int result) override;
 };
+
+} // namespace chess

@@ -31,8 +31,8 @@ GameWindowConfig goMokuConfig()
     config.clientSize = QSize(370, 371);
     config.newGameItem = Menus::kNewGame;
     config.leaveItem = Menus::kExitToMainMenu;
-    config.optionsMenu = Menus::kOptions;
-    config.aboutMenu = Menus::kAbout;
+    config.optionsMenu = Menus::withKey(Menus::kOptions, Menus::kOptionsKey);
+    config.aboutMenu = Menus::withKey(Menus::kAbout, Menus::kAboutKey);
     return config;
 }
 

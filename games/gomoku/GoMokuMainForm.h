@@ -8,7 +8,9 @@
 
 class QAction;
 class TGsGoMoku;
+namespace gomoku {
 class TOptions;
+} // namespace gomoku
 
 // "Korimbo - Amőba": five in a row on a 19 x 19 board, a person or the computer on each side at
 // three levels, four stone sets besides the board's own, positions saved and opened as 746-byte
@@ -22,7 +24,7 @@ public:
     ~TGoMokuMain() override;
 
     TGsGoMoku *GoMokuBoard;
-    TOptions *Options;
+    gomoku::TOptions *Options;
     QAction *OpenItem;
     QAction *SaveItem;
     // The four selectable stone sets: a stone for player 1 and one for player 2 each.

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+namespace gomoku {
+
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     using namespace GoMokuSettings;
@@ -42,3 +44,5 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
 
     setupFixedWindow(this, 409, 287);
 }
+
+} // namespace gomoku

@@ -6,6 +6,8 @@ class QCheckBox;
 class QListWidget;
 class QPushButton;
 
+namespace gomoku {
+
 // "Korimbo - Amőba - Opciók": who plays each side, the level, the square frames, the stone set
 // and the three board colours. Every control acts on the board at once; the main window wires
 // them up and writes the settings when it closes.
@@ -26,3 +28,5 @@ public:
     QPushButton *FiveColorButton;
     QPushButton *OkButton;
 };
+
+} // namespace gomoku

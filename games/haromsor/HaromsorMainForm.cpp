@@ -13,6 +13,8 @@
 #include <QFrame>
 #include <QPushButton>
 
+using haromsor::TOptions;
+
 namespace {
 
 constexpr int kClientWidth = 393;

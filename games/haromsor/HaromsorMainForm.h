@@ -7,7 +7,9 @@
 
 class QPushButton;
 class StatusBar;
+namespace haromsor {
 class TOptions;
+} // namespace haromsor
 
 // "Korimbo - Tic Tac Toe": nine buttons, a person against the computer's fixed rules at four
 // skills or against a second person. The options dialog writes the settings when it closes; a
@@ -22,7 +24,7 @@ public:
     // The buttons 11 .. 33, row-major.
     std::array<QPushButton *, 9> Cells{};
     StatusBar *StatusBar1;
-    TOptions *Options;
+    haromsor::TOptions *Options;
     // Ends the running program without the close steps (no main menu is started); tests put
     // something else here.
     std::function<void()> EndProgram;

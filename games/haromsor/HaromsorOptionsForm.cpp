@@ -7,6 +7,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 
+namespace haromsor {
+
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     setupOptionsDialog(this, QStringLiteral("Tic Tac Toe"), 297);
@@ -31,3 +33,5 @@ void TOptions::done(int result)
     emit closed();
     QDialog::done(result);
 }
+
+} // namespace haromsor

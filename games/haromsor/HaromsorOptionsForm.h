@@ -5,6 +5,8 @@ class QButtonGroup;
 class QCheckBox;
 class QPushButton;
 
+namespace haromsor {
+
 // "Korimbo - Tic Tac Toe - Opciók": the skill, the game mode and whether the computer starts.
 // The main window wires the controls; `closed` comes however the dialog closes.
 class TOptions : public QDialog
@@ -24,3 +26,5 @@ signals:
 protected:
     void done(int result) override;
 };
+
+} // namespace haromsor

@@ -300,7 +300,7 @@ QImage TBoardSize::withFilledGap(const QImage &picture, int n, const QColor &fil
     return copy;
 }
 
-TOptions::TOptions(QWidget *parent) : QDialog(parent)
+mozaika::TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(korimboCaption(kGame, QStringLiteral("Opciók")));
     ShowImageCheckBox = new QCheckBox(QStringLiteral("Kirakandó kép mutatása új ablakban, kis méretben"), this);

@@ -112,6 +112,8 @@ private:
     QColor m_fill = Qt::black;
 };
 
+namespace mozaika {
+
 // "Korimbo - Képkirakó - Opciók".
 class TOptions : public QDialog
 {
@@ -123,3 +125,5 @@ public:
     QPushButton *GridColorButton;
     QPushButton *OkButton;
 };
+
+} // namespace mozaika

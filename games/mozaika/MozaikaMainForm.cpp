@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using mozaika::TOptions;
+
 namespace {
 constexpr int kMargin = 8;
 constexpr int kEmptyBoard = 300;
@@ -32,7 +34,7 @@ GameWindowConfig windowConfig()
     GameWindowConfig c;
     c.caption = QStringLiteral("Képkirakó");
     c.clientSize = QSize(kEmptyBoard + 2 * kMargin, kEmptyBoard + 2 * kMargin);
-    c.aboutMenu = Menus::withoutShortcut(Menus::kAbout);
+    c.optionsMenu = Menus::withKey(Menus::kOptions, Menus::kOptionsKey);
     return c;
 }
 } // namespace

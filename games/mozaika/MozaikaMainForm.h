@@ -8,7 +8,9 @@ class QTimer;
 class TBoardSize;
 class TMozaika;
 class TNewGame;
+namespace mozaika {
 class TOptions;
+} // namespace mozaika
 class TShowImage;
 class TTimeForm;
 
@@ -28,7 +30,7 @@ public:
     TShowImage *ShowImage;
     TNewGame *NewGame;
     TBoardSize *BoardSize;
-    TOptions *Options;
+    mozaika::TOptions *Options;
     QAction *NewGameItem;
     QAction *ExitItem;
     QAction *OptionsItem;

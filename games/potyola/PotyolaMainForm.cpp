@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+using potyola::TOptions;
+
 namespace {
 constexpr int kClientWidth = 259;
 constexpr int kClientHeight = 368;
@@ -24,6 +26,9 @@ GameWindowConfig windowConfig()
     c.caption = QStringLiteral("Potyola");
     c.clientSize = QSize(kClientWidth, kClientHeight);
     c.pause = true;
+    c.optionsMenu = Menus::withKey(Menus::kOptions, Menus::kOptionsKey);
+    c.recordMenu = Menus::withKey(Menus::kRecord, Menus::kRecordKey);
+    c.aboutMenu = Menus::withKey(Menus::kAbout, Menus::kAboutKey);
     c.record = PotyolaSettings::recordConfig();
     return c;
 }

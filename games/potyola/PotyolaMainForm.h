@@ -6,7 +6,9 @@ class QTimer;
 class StatusBar;
 class TLavina;
 class TNextPiece;
+namespace potyola {
 class TOptions;
+} // namespace potyola
 class TShowRecord;
 
 // The falling-block game window "Korimbo - Potyola": the board driven by a 1000 ms gravity timer
@@ -25,7 +27,7 @@ public:
     TLavina *PotyolaGame;
     StatusBar *ALStatusBar1;
     QTimer *Timer;
-    TOptions *Options;
+    potyola::TOptions *Options;
     TNextPiece *NextPiece;
     TShowRecord *ShowRecord;
     QAction *NewGameItem;

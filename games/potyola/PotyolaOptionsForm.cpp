@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QLabel>
 
+namespace potyola {
+
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     setupOptionsDialog(this, QStringLiteral("Potyola"), 249);
@@ -27,3 +29,5 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
 
     setFixedSize(265, 167);
 }
+
+} // namespace potyola

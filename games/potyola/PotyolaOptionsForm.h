@@ -5,6 +5,8 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
+namespace potyola {
+
 // The options dialog "Korimbo - Potyola - Opciók": showing the next piece and the key scheme.
 // Its controls are the options: the game window reacts to them at once and stores them when
 // it closes.
@@ -20,3 +22,5 @@ public:
     QComboBox *ControlsComboBox;
     QPushButton *OkButton;
 };
+
+} // namespace potyola

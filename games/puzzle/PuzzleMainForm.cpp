@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+using puzzle::TOptions;
+
 namespace {
 constexpr int kClientWidth = 361;
 constexpr int kClientHeight = 382;
@@ -18,6 +20,9 @@ GameWindowConfig windowConfig()
     c.caption = QStringLiteral("Puzzle");
     c.clientSize = QSize(kClientWidth, kClientHeight);
     c.pause = true;
+    c.optionsMenu = Menus::withKey(Menus::kOptions, Menus::kOptionsKey);
+    c.recordMenu = Menus::withKey(Menus::kRecord, Menus::kRecordKey);
+    c.aboutMenu = Menus::withKey(Menus::kAbout, Menus::kAboutKey);
     c.record = PuzzleSettings::recordConfig();
     return c;
 }

@@ -3,7 +3,9 @@
 
 class QTimer;
 class StatusBar;
+namespace puzzle {
 class TOptions;
+} // namespace puzzle
 class TPuzzleGame;
 
 // The sliding number puzzle window "Korimbo - Puzzle": the board, the clock that starts with the
@@ -19,7 +21,7 @@ public:
     TPuzzleGame *PuzzleGame;
     StatusBar *StatusBar1;
     QTimer *Timer;
-    TOptions *Options;
+    puzzle::TOptions *Options;
     QAction *NewGameItem;
     QAction *PauseItem;
     QAction *ExitItem;

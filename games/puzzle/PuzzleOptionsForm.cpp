@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace puzzle {
+
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(korimboCaption(QStringLiteral("Puzzle"), QStringLiteral("Opciók")));
@@ -66,3 +68,5 @@ QRadioButton *TOptions::levelButton(int level) const
 {
     return qobject_cast<QRadioButton *>(SkillGroup->button(level));
 }
+
+} // namespace puzzle

@@ -4,6 +4,8 @@
 class QButtonGroup;
 class QRadioButton;
 
+namespace puzzle {
+
 // "Korimbo - Puzzle - Opciók": the level in the radio group "Nehézségi szint" and "OK".
 class TOptions : public QDialog
 {
@@ -18,3 +20,5 @@ public:
     QButtonGroup *SkillGroup;
     QRadioButton *levelButton(int level) const;
 };
+
+} // namespace puzzle

@@ -16,6 +16,8 @@
 #include <QFileDialog>
 #include <QPushButton>
 
+using reversi::TOptions;
+
 namespace {
 
 constexpr int kClientWidth = 446;

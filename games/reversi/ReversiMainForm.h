@@ -8,7 +8,9 @@
 
 class QAction;
 class StatusBar;
+namespace reversi {
 class TOptions;
+} // namespace reversi
 class TReversiBoard;
 
 // "Korimbo - Reversi": a person against the computer (a random legal move) or against a second
@@ -23,7 +25,7 @@ public:
 
     TReversiBoard *Board;
     StatusBar *StatusBar1;
-    TOptions *Options;
+    reversi::TOptions *Options;
     QAction *OpenItem;
     QAction *SaveItem;
     // The computer's dice, seeded from the clock when the window is made.

@@ -6,6 +6,8 @@
 
 #include <QButtonGroup>
 
+namespace reversi {
+
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     setupOptionsDialog(this, QStringLiteral("Reversi"), 281);
@@ -22,3 +24,5 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
 
     setupFixedWindow(this, 297, 287);
 }
+
+} // namespace reversi

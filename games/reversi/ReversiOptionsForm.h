@@ -4,6 +4,8 @@
 class QButtonGroup;
 class QPushButton;
 
+namespace reversi {
+
 // "Korimbo - Reversi - Opciók": the game mode and the four colours of the board. The main window
 // wires the controls; the settings are written when the main window closes.
 class TOptions : public QDialog
@@ -19,3 +21,5 @@ public:
     QPushButton *SecondPlayerColorButton;
     QPushButton *OkButton;
 };
+
+} // namespace reversi

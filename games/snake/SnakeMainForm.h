@@ -7,7 +7,9 @@ class QTimer;
 class SnakeField;
 class SnakeWalls;
 class StatusBar;
+namespace snake {
 class TOptions;
+} // namespace snake
 class TShowRecord;
 
 // The snake game window "Korimbo - Kígyó": the walled field, the step timer at the chosen speed,
@@ -29,7 +31,7 @@ public:
     SnakeField *Field;
     StatusBar *StatusBar1;
     QTimer *GameTimer;
-    TOptions *Options;
+    snake::TOptions *Options;
     TShowRecord *ShowRecord;
     QAction *NewGameItem;
     QAction *EndGameItem;

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+namespace snake {
+
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     setupOptionsDialog(this, QStringLiteral("Kígyó"), 365);
@@ -47,3 +49,5 @@ void TOptions::setSpeed(int speed)
         b->setChecked(false);
     SpeedGroup->setExclusive(true);
 }
+
+} // namespace snake

@@ -4,6 +4,8 @@
 class QButtonGroup;
 class QPushButton;
 
+namespace snake {
+
 // The options dialog "Korimbo - Kígyó - Opciók": the speed. Its radio group is the option: the
 // window sets its step interval as soon as a speed is clicked and stores it when it closes.
 class TOptions : public QDialog
@@ -21,3 +23,5 @@ public:
 signals:
     void speedClicked(int speed);
 };
+
+} // namespace snake

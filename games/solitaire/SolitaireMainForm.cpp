@@ -43,8 +43,8 @@ GameWindowConfig solitaireConfig()
     config.clientSize = QSize(kClientWidth, kClientHeight);
     config.newGameItem = Menus::kNewDeal;
     config.leaveItem = Menus::kExitToMainMenu;
-    config.optionsMenu = Menus::kOptions;
-    config.aboutMenu = Menus::kAbout;
+    config.optionsMenu = Menus::withKey(Menus::kOptions, Menus::kOptionsKey);
+    config.aboutMenu = Menus::withKey(Menus::kAbout, Menus::kAboutKey);
     return config;
 }
 

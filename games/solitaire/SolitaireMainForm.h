@@ -13,7 +13,9 @@ class QLabel;
 class QPushButton;
 class TCard;
 class TCardTable;
+namespace solitaire {
 class TOptions;
+} // namespace solitaire
 
 // "Korimbo - Pasziánsz": six patience games on one card table. The rules live in
 // solitaire::SolitaireGame; this window deals, animates and passes the table's clicks and drops
@@ -32,7 +34,7 @@ public:
     // decks cannot be read (the window then tells why and closes).
     TCardTable *CardTable1 = nullptr;
     QPushButton *Button1;   // "Következő kör", over the stock
-    TOptions *Options = nullptr;
+    solitaire::TOptions *Options = nullptr;
     std::array<QAction *, 6> GameTypeItems{};
 
     // Chooses a game type and deals it; nothing happens when it is the game in play.

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace solitaire {
+
 TOptions::TOptions(TCardTable *table, QWidget *parent) : QDialog(parent), m_table(table)
 {
     setupOptionsDialog(this, QStringLiteral("Pasziánsz"), 265);
@@ -31,3 +33,5 @@ TOptions::TOptions(TCardTable *table, QWidget *parent) : QDialog(parent), m_tabl
     });
     setFixedSize(281, 170);
 }
+
+} // namespace solitaire

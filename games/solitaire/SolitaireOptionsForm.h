@@ -4,6 +4,8 @@
 class QPushButton;
 class TCardTable;
 
+namespace solitaire {
+
 // "Korimbo - Pasziánsz - Opciók": the deck and the back of the table's cards. The game in play
 // goes on with the new pictures.
 class TOptions : public QDialog
@@ -23,3 +25,5 @@ signals:
 private:
     TCardTable *m_table;
 };
+
+} // namespace solitaire

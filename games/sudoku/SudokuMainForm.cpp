@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using sudoku::TOptions;
+
 namespace {
 constexpr int kClientWidth = 312;
 constexpr int kClientHeight = 390;
@@ -31,7 +33,8 @@ GameWindowConfig windowConfig()
     c.caption = QStringLiteral("Sudoku");
     c.clientSize = QSize(kClientWidth, kClientHeight);
     c.leaveItem = Menus::kMainMenu;
-    c.recordMenu = Menus::withoutShortcut(Menus::kRecord);
+    c.optionsMenu = Menus::withKey(Menus::kOptions, Menus::kOptionsKey);
+    c.aboutMenu = Menus::withKey(Menus::kAbout, Menus::kAboutKey);
     c.record = SudokuSettings::recordConfig();
     return c;
 }

@@ -10,7 +10,9 @@ class QAction;
 class QLabel;
 class QTimer;
 class StatusBar;
+namespace sudoku {
 class TOptions;
+} // namespace sudoku
 class TSudokuGrid;
 
 // The sudoku window "Korimbo - Sudoku": a generated puzzle in the player's grid, its solution in
@@ -27,7 +29,7 @@ public:
     QLabel *LblStatus;
     StatusBar *StatusBar1;
     QTimer *Timer1;
-    TOptions *Options;
+    sudoku::TOptions *Options;
     QAction *NewGameItem;
     QAction *CheckItem;
     QAction *EndGameItem;

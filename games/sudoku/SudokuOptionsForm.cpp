@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace sudoku {
+
 TOptions::TOptions(QWidget *parent) : QDialog(parent)
 {
     const QString caption = QStringLiteral("Korimbo - Sudoku - Opciók");
@@ -67,3 +69,5 @@ void TOptions::useGraphicsChanged(bool checked)
         chkColorize->setChecked(false);
     chkColorize->setEnabled(!checked);
 }
+
+} // namespace sudoku

@@ -5,6 +5,8 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
+namespace sudoku {
+
 // The options dialog "Korimbo - Sudoku - Opciók". It holds the options while the program runs:
 // the game window reads them from it and writes them from it.
 class TOptions : public QDialog
@@ -32,3 +34,5 @@ signals:
 private:
     void useGraphicsChanged(bool checked);
 };
+
+} // namespace sudoku

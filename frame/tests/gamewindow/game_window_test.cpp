@@ -94,6 +94,9 @@ GameWindowConfig probaConfig()
     c.caption = QStringLiteral("Próba");
     c.clientSize = QSize(200, 150);
     c.pause = true;
+    c.optionsMenu = Menus::withKey(Menus::kOptions, Menus::kOptionsKey);
+    c.recordMenu = Menus::withKey(Menus::kRecord, Menus::kRecordKey);
+    c.aboutMenu = Menus::withKey(Menus::kAbout, Menus::kAboutKey);
     c.record = pointsRecord();
     return c;
 }
@@ -138,7 +141,7 @@ TEST_F(GameWindowBase, MenusComeFromTheTableInTheirOrder)
     plain.pause = false;
     plain.optionsMenu.reset();
     plain.record.reset();
-    plain.aboutMenu = Menus::withoutShortcut(Menus::kAbout);
+    plain.aboutMenu = GameWindowConfig().aboutMenu; // the bar's items carry no letter unless asked
     TProbaMain other(plain);
     EXPECT_EQ(texts(other.menuBar()->actions()), (QStringList{"Játék|", "&Tábla mérete|", "&Névjegy|"}));
     EXPECT_EQ(texts(other.menuBar()->actions().first()->menu()->actions()),

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+using chess::TOptions;
+
 using namespace ChessSettings;
 
 namespace {

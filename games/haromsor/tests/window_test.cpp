@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+using haromsor::TOptions;
+
 using namespace HaromsorSettings;
 
 namespace {

@@ -21,6 +21,8 @@
 #include "ProgramFolder.h"
 #include <memory>
 
+using mozaika::TOptions;
+
 namespace {
 const QString kNewGameTitle = QStringLiteral("Korimbo - Képkirakó - Új játék");
 const QString kBoardSizeTitle = QStringLiteral("Korimbo - Képkirakó - Tábla mérete");

@@ -18,6 +18,8 @@
 #include "ProgramFolder.h"
 #include <memory>
 
+using puzzle::TOptions;
+
 namespace {
 const char *const kAlmostSolved4 = "1 2 3 4\n5 6 7 8\n9 10 11 12\n13 14 0 15\n";
 

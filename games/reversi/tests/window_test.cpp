@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+using reversi::TOptions;
+
 using namespace ReversiSettings;
 
 namespace {
