@@ -25,16 +25,15 @@ BlockPage::BlockPage(QWidget *parent) : OptionsPage(parent)
 
 void BlockPage::load(const Settings &settings)
 {
-    using namespace BlockSettings;
-    bloCheckBoxNextPiece->setChecked(settings.readBool(kOptionsSection, kNextPiece, false));
-    const int controls = settings.readInteger(kOptionsSection, kControls, kCursorKeys);
-    // A damaged scheme shows the arrow keys, as the game uses them.
-    bloControlsComboBox->setCurrentIndex(controls == kNumericKeys ? kNumericKeys : kCursorKeys);
+    const BlockSettings::Options o = BlockSettings::readOptions(settings);
+    bloCheckBoxNextPiece->setChecked(o.nextPiece);
+    bloControlsComboBox->setCurrentIndex(o.controls);
 }
 
 void BlockPage::save(Settings &settings) const
 {
-    using namespace BlockSettings;
-    settings.writeBool(kOptionsSection, kNextPiece, bloCheckBoxNextPiece->isChecked());
-    settings.writeInteger(kOptionsSection, kControls, bloControlsComboBox->currentIndex());
+    BlockSettings::Options o;
+    o.nextPiece = bloCheckBoxNextPiece->isChecked();
+    o.controls = bloControlsComboBox->currentIndex();
+    BlockSettings::writeOptions(settings, o);
 }

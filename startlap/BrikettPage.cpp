@@ -28,15 +28,15 @@ BrikettPage::BrikettPage(QWidget *parent) : OptionsPage(parent)
 
 void BrikettPage::load(const Settings &settings)
 {
-    using namespace BrikettSettings;
-    // A damaged choice shows "Egér", as the game plays it.
-    falControlsComboBox->setCurrentIndex(validControls(settings.readInteger(kOptionsSection, kControls, kDefaultControls)));
-    falCheckBoxCursor->setChecked(settings.readBool(kOptionsSection, kCursor, kDefaultCursor));
+    const BrikettSettings::Options o = BrikettSettings::readOptions(settings);
+    falControlsComboBox->setCurrentIndex(o.controls);
+    falCheckBoxCursor->setChecked(o.cursor);
 }
 
 void BrikettPage::save(Settings &settings) const
 {
-    using namespace BrikettSettings;
-    settings.writeInteger(kOptionsSection, kControls, falControlsComboBox->currentIndex());
-    settings.writeBool(kOptionsSection, kCursor, falCheckBoxCursor->isChecked());
+    BrikettSettings::Options o;
+    o.controls = falControlsComboBox->currentIndex();
+    o.cursor = falCheckBoxCursor->isChecked();
+    BrikettSettings::writeOptions(settings, o);
 }

@@ -27,17 +27,15 @@ PotyolaPage::PotyolaPage(QWidget *parent) : OptionsPage(parent)
 
 void PotyolaPage::load(const Settings &settings)
 {
-    using namespace PotyolaSettings;
-    potCheckBoxNextPiece->setChecked(settings.readBool(kOptionsSection, kNextPiece, false));
-    // A missing or damaged scheme shows the arrow keys, the game's own default: writing "no
-    // choice" back would leave the game with no key that moves a piece.
-    const int controls = settings.readInteger(kOptionsSection, kControls, kCursorKeys);
-    potControlsComboBox->setCurrentIndex(controls == kNumericKeys ? kNumericKeys : kCursorKeys);
+    const PotyolaSettings::Options o = PotyolaSettings::readOptions(settings);
+    potCheckBoxNextPiece->setChecked(o.nextPiece);
+    potControlsComboBox->setCurrentIndex(o.controls);
 }
 
 void PotyolaPage::save(Settings &settings) const
 {
-    using namespace PotyolaSettings;
-    settings.writeBool(kOptionsSection, kNextPiece, potCheckBoxNextPiece->isChecked());
-    settings.writeInteger(kOptionsSection, kControls, potControlsComboBox->currentIndex());
+    PotyolaSettings::Options o;
+    o.nextPiece = potCheckBoxNextPiece->isChecked();
+    o.controls = potControlsComboBox->currentIndex();
+    PotyolaSettings::writeOptions(settings, o);
 }

@@ -40,23 +40,24 @@ SudokuPage::SudokuPage(QWidget *parent) : OptionsPage(parent)
 
 void SudokuPage::load(const Settings &settings)
 {
-    using namespace SudokuSettings;
-    sudSkillComboBox->setCurrentIndex(validSkill(settings.readInteger(kOptionsSection, kSkill, kDefaultSkill)));
-    sudchkCheck->setChecked(settings.readBool(kOptionsSection, kAutoCheck, false));
-    sudchkUseGraphics->setChecked(settings.readBool(kOptionsSection, kUseGraphics, false));
-    if (!sudchkUseGraphics->isChecked())
-        sudchkColorir->setChecked(settings.readBool(kOptionsSection, kColorize, false));
-    sudLinesColor->setColour(colorFromInt(settings.readColor(kOptionsSection, kLinesColor, kDefaultLinesColor)));
-    sudComboBoxNumbers->setCurrentIndex(validGraphics(settings.readInteger(kOptionsSection, kGraphics, kNoGraphics)));
+    const SudokuSettings::Options o = SudokuSettings::readOptions(settings);
+    sudSkillComboBox->setCurrentIndex(o.skill);
+    sudchkCheck->setChecked(o.autoCheck);
+    // The graphics box first: checking it clears and disables the colouring box.
+    sudchkUseGraphics->setChecked(o.useGraphics);
+    sudchkColorir->setChecked(o.colorize);
+    sudLinesColor->setColour(colorFromInt(o.linesColor));
+    sudComboBoxNumbers->setCurrentIndex(o.graphics);
 }
 
 void SudokuPage::save(Settings &settings) const
 {
-    using namespace SudokuSettings;
-    settings.writeInteger(kOptionsSection, kSkill, sudSkillComboBox->currentIndex());
-    settings.writeBool(kOptionsSection, kAutoCheck, sudchkCheck->isChecked());
-    settings.writeBool(kOptionsSection, kColorize, sudchkColorir->isChecked());
-    settings.writeBool(kOptionsSection, kUseGraphics, sudchkUseGraphics->isChecked());
-    settings.writeColor(kOptionsSection, kLinesColor, colorToInt(sudLinesColor->colour()));
-    settings.writeInteger(kOptionsSection, kGraphics, sudComboBoxNumbers->currentIndex());
+    SudokuSettings::Options o;
+    o.skill = sudSkillComboBox->currentIndex();
+    o.autoCheck = sudchkCheck->isChecked();
+    o.colorize = sudchkColorir->isChecked();
+    o.useGraphics = sudchkUseGraphics->isChecked();
+    o.linesColor = colorToInt(sudLinesColor->colour());
+    o.graphics = sudComboBoxNumbers->currentIndex();
+    SudokuSettings::writeOptions(settings, o);
 }

@@ -86,21 +86,20 @@ void TBlockMain::showEvent(QShowEvent *event)
 
 void TBlockMain::readOptions(const Settings &settings)
 {
-    using namespace BlockSettings;
+    const BlockSettings::Options o = BlockSettings::readOptions(settings);
     // A true NextPiece shows the preview window through the check box.
-    Options->CheckBoxNextPiece->setChecked(settings.readBool(kOptionsSection, kNextPiece, false));
-    // A damaged scheme falls back to the arrow keys.
-    const int controls = settings.readInteger(kOptionsSection, kControls, kCursorKeys);
-    Options->ControlsComboBox->setCurrentIndex(controls == kNumericKeys ? kNumericKeys : kCursorKeys);
+    Options->CheckBoxNextPiece->setChecked(o.nextPiece);
+    Options->ControlsComboBox->setCurrentIndex(o.controls);
     if (!Block->ShowNextpiece())
         Options->CheckBoxNextPiece->setChecked(false);
 }
 
 void TBlockMain::writeOptions(Settings &settings)
 {
-    using namespace BlockSettings;
-    settings.writeBool(kOptionsSection, kNextPiece, Options->CheckBoxNextPiece->isChecked());
-    settings.writeInteger(kOptionsSection, kControls, Options->ControlsComboBox->currentIndex());
+    BlockSettings::Options o;
+    o.nextPiece = Options->CheckBoxNextPiece->isChecked();
+    o.controls = Options->ControlsComboBox->currentIndex();
+    BlockSettings::writeOptions(settings, o);
 }
 
 void TBlockMain::aboutToClose()

@@ -98,18 +98,18 @@ template <typename Step> void TBrikettMain::run(Step step)
 
 void TBrikettMain::readOptions(const Settings &settings)
 {
-    using namespace BrikettSettings;
-    const int controls = validControls(settings.readInteger(kOptionsSection, kControls, kDefaultControls));
-    Options->setControls(controls);
-    Options->setCursorVisible(settings.readBool(kOptionsSection, kCursor, kDefaultCursor));
-    m_controls = controls == 1 ? Controls::Keyboard : Controls::Mouse;
+    const BrikettSettings::Options o = BrikettSettings::readOptions(settings);
+    Options->setControls(o.controls);
+    Options->setCursorVisible(o.cursor);
+    m_controls = o.controls == 1 ? Controls::Keyboard : Controls::Mouse;
 }
 
 void TBrikettMain::writeOptions(Settings &settings)
 {
-    using namespace BrikettSettings;
-    settings.writeInteger(kOptionsSection, kControls, Options->controls());
-    settings.writeBool(kOptionsSection, kCursor, Options->cursorVisible());
+    BrikettSettings::Options o;
+    o.controls = Options->controls();
+    o.cursor = Options->cursorVisible();
+    BrikettSettings::writeOptions(settings, o);
 }
 
 void TBrikettMain::showOptions()

@@ -36,7 +36,7 @@ int TOptions::controls() const
 
 void TOptions::setControls(int controls)
 {
-    ControlsComboBox->setCurrentIndex(BrikettSettings::validControls(controls));
+    ControlsComboBox->setCurrentIndex(controls);
     ControlsComboBoxChange();
 }
 

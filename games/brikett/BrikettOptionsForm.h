@@ -16,7 +16,7 @@ public:
     explicit TOptions(QWidget *parent = nullptr);
 
     int controls() const;           // 0 "Egér", 1 "Billentyűzet"
-    void setControls(int controls); // a number naming no choice selects "Egér"
+    void setControls(int controls); // 0 or 1, as the settings module reads it
     bool cursorVisible() const;
     void setCursorVisible(bool visible);
 

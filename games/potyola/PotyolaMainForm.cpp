@@ -98,21 +98,18 @@ void TPotyolaMain::showEvent(QShowEvent *event)
 
 void TPotyolaMain::readOptions(const Settings &settings)
 {
-    using namespace PotyolaSettings;
+    const PotyolaSettings::Options o = PotyolaSettings::readOptions(settings);
     // A true NextPiece opens the next-piece window through the check box.
-    Options->CheckBoxNextPiece->setChecked(settings.readBool(kOptionsSection, kNextPiece, false));
-    // A scheme other than the two leaves the list without a choice: then no key moves the piece.
-    const int controls = settings.readInteger(kOptionsSection, kControls, TOptions::ctCursorKeys);
-    Options->ControlsComboBox->setCurrentIndex(controls == TOptions::ctCursorKeys || controls == TOptions::ctNumericKeys
-                                                   ? controls
-                                                   : -1);
+    Options->CheckBoxNextPiece->setChecked(o.nextPiece);
+    Options->ControlsComboBox->setCurrentIndex(o.controls);
 }
 
 void TPotyolaMain::writeOptions(Settings &settings)
 {
-    using namespace PotyolaSettings;
-    settings.writeBool(kOptionsSection, kNextPiece, Options->CheckBoxNextPiece->isChecked());
-    settings.writeInteger(kOptionsSection, kControls, Options->ControlsComboBox->currentIndex());
+    PotyolaSettings::Options o;
+    o.nextPiece = Options->CheckBoxNextPiece->isChecked();
+    o.controls = Options->ControlsComboBox->currentIndex();
+    PotyolaSettings::writeOptions(settings, o);
 }
 
 void TPotyolaMain::aboutToClose()

@@ -1,5 +1,6 @@
 #include "PotyolaOptionsForm.h"
 
+#include "PotyolaSettings.h"
 #include "app/WindowLook.h"
 #include "dialogs/OptionsDialog.h"
 
@@ -20,7 +21,7 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
     auto *label = new QLabel(QStringLiteral("A Játék irányítása:"), this);
     label->setGeometry(16, 80, 233, 16);
     ControlsComboBox = new QComboBox(this);
-    ControlsComboBox->addItems({QStringLiteral("Kurzorbillentyűk"), QStringLiteral("Numerikus billentyűk")});
+    ControlsComboBox->addItems(PotyolaSettings::kControlNames);
     ControlsComboBox->setCurrentIndex(ctCursorKeys);
     ControlsComboBox->setGeometry(16, 98, 233, 22);
     label->setBuddy(ControlsComboBox);

@@ -77,22 +77,22 @@ void TPuzzleMain::showEvent(QShowEvent *event)
 
 void TPuzzleMain::readOptions(const Settings &settings)
 {
-    using namespace PuzzleSettings;
-    Options->setLevel(settings.readInteger(kOptionsSection, kSize, kDefaultLevel));
+    Options->setLevel(PuzzleSettings::readOptions(settings).level);
     // The dialog's closing steps run once, so the board has the stored size from the start.
     applyOptions();
 }
 
 void TPuzzleMain::writeOptions(Settings &settings)
 {
-    settings.writeInteger(PuzzleSettings::kOptionsSection, PuzzleSettings::kSize, Options->level());
+    PuzzleSettings::Options o;
+    o.level = Options->level();
+    PuzzleSettings::writeOptions(settings, o);
 }
 
 void TPuzzleMain::applyOptions()
 {
-    // A level the file named wrongly plays as the default one.
     const int chosen = Options->level();
-    m_level = chosen >= 0 ? chosen : PuzzleSettings::kDefaultLevel;
+    m_level = chosen >= 0 ? chosen : PuzzleSettings::Options().level;
     PuzzleGame->SetSize(PuzzleSettings::boardSizeOfLevel(m_level));
 }
 

@@ -2,6 +2,7 @@
 
 #include "PuzzleSettings.h"
 #include "app/WindowLook.h"
+#include "dialogs/OptionsDialog.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -33,7 +34,7 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
         SkillGroup->addButton(b, i);
         groupLayout->addWidget(b);
     }
-    setLevel(PuzzleSettings::kDefaultLevel);
+    setLevel(PuzzleSettings::Options().level);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
@@ -53,15 +54,7 @@ int TOptions::level() const
 
 void TOptions::setLevel(int level)
 {
-    if (QAbstractButton *b = SkillGroup->button(level)) {
-        b->setChecked(true);
-        return;
-    }
-    // A stored value that names no level leaves no choice.
-    SkillGroup->setExclusive(false);
-    for (QAbstractButton *b : SkillGroup->buttons())
-        b->setChecked(false);
-    SkillGroup->setExclusive(true);
+    chooseInGroup(SkillGroup, level);
 }
 
 QRadioButton *TOptions::levelButton(int level) const

@@ -60,7 +60,7 @@ TSnakeMain::TSnakeMain(QWidget *parent) : TGameWindow(windowConfig(), parent), m
 
     GameTimer = new QTimer(this);
     GameTimer->setTimerType(Qt::PreciseTimer);
-    GameTimer->setInterval(stepInterval(SnakeSettings::kDefaultSpeed));
+    GameTimer->setInterval(stepInterval(SnakeSettings::Options().speed));
     connect(GameTimer, &QTimer::timeout, this, &TSnakeMain::GameTimerTimer);
     registerTimer(GameTimer, TPause::Resume::Always);
 
@@ -100,18 +100,16 @@ void TSnakeMain::showEvent(QShowEvent *event)
 
 void TSnakeMain::readOptions(const Settings &settings)
 {
-    using namespace SnakeSettings;
-    int speed = settings.readInteger(kOptionsSection, kSpeed, kDefaultSpeed);
-    // A damaged value falls back to the default speed.
-    if (speed < 0 || speed >= kSpeedCount)
-        speed = kDefaultSpeed;
+    const int speed = SnakeSettings::readOptions(settings).speed;
     Options->setSpeed(speed);
     applySpeed(speed);
 }
 
 void TSnakeMain::writeOptions(Settings &settings)
 {
-    settings.writeInteger(SnakeSettings::kOptionsSection, SnakeSettings::kSpeed, Options->speed());
+    SnakeSettings::Options o;
+    o.speed = Options->speed();
+    SnakeSettings::writeOptions(settings, o);
 }
 
 void TSnakeMain::applySpeed(int speed)

@@ -25,7 +25,7 @@ TOptions::TOptions(QWidget *parent) : QDialog(parent)
         radio->setGeometry(i < 3 ? 16 : 190, 22 + (i % 3) * 24, 160, 20);
         SpeedGroup->addButton(radio, i);
     }
-    setSpeed(SnakeSettings::kDefaultSpeed);
+    setSpeed(SnakeSettings::Options().speed);
     connect(SpeedGroup, &QButtonGroup::idClicked, this, &TOptions::speedClicked);
 
     OkButton = addOkButton(this, QRect(153, 156, 75, 25));
@@ -40,14 +40,7 @@ int TOptions::speed() const
 
 void TOptions::setSpeed(int speed)
 {
-    if (QAbstractButton *b = SpeedGroup->button(speed)) {
-        b->setChecked(true);
-        return;
-    }
-    SpeedGroup->setExclusive(false);
-    for (QAbstractButton *b : SpeedGroup->buttons())
-        b->setChecked(false);
-    SpeedGroup->setExclusive(true);
+    chooseInGroup(SpeedGroup, speed);
 }
 
 } // namespace snake

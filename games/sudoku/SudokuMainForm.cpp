@@ -149,15 +149,14 @@ void TSudokuMain::setElapsedSeconds(int seconds)
 
 void TSudokuMain::readOptions(const Settings &settings)
 {
-    using namespace SudokuSettings;
-    Options->SkillComboBox->setCurrentIndex(validSkill(settings.readInteger(kOptionsSection, kSkill, kDefaultSkill)));
-    Options->chkCheck->setChecked(settings.readBool(kOptionsSection, kAutoCheck, false));
+    const SudokuSettings::Options o = SudokuSettings::readOptions(settings);
+    Options->SkillComboBox->setCurrentIndex(o.skill);
+    Options->chkCheck->setChecked(o.autoCheck);
     // The graphics box first: checking it clears and disables the colouring box.
-    Options->chkUseGraphics->setChecked(settings.readBool(kOptionsSection, kUseGraphics, false));
-    if (!Options->chkUseGraphics->isChecked())
-        Options->chkColorize->setChecked(settings.readBool(kOptionsSection, kColorize, false));
-    Options->ComboBoxNumbers->setCurrentIndex(validGraphics(settings.readInteger(kOptionsSection, kGraphics, kNoGraphics)));
-    StringGridData->setLinesColor(colorFromInt(settings.readColor(kOptionsSection, kLinesColor, kDefaultLinesColor)));
+    Options->chkUseGraphics->setChecked(o.useGraphics);
+    Options->chkColorize->setChecked(o.colorize);
+    Options->ComboBoxNumbers->setCurrentIndex(o.graphics);
+    StringGridData->setLinesColor(colorFromInt(o.linesColor));
     applyOptions();
 }
 
@@ -191,21 +190,21 @@ void TSudokuMain::setUseGraphics(bool on, bool writeNow)
     }
     StringGridData->setUseGraphics(on);
     if (writeNow)
-        settings().writeBool(SudokuSettings::kOptionsSection, SudokuSettings::kUseGraphics, on);
+        SudokuSettings::writeUseGraphics(settings(), on);
 }
 
 void TSudokuMain::showOptions()
 {
     const int levelBefore = Options->SkillComboBox->currentIndex();
     Options->exec();
-    using namespace SudokuSettings;
-    Settings &s = settings();
-    s.writeInteger(kOptionsSection, kSkill, Options->SkillComboBox->currentIndex());
-    s.writeBool(kOptionsSection, kAutoCheck, Options->chkCheck->isChecked());
-    s.writeBool(kOptionsSection, kColorize, Options->chkColorize->isChecked());
-    s.writeBool(kOptionsSection, kUseGraphics, Options->chkUseGraphics->isChecked());
-    s.writeColor(kOptionsSection, kLinesColor, colorToInt(StringGridData->linesColor()));
-    s.writeInteger(kOptionsSection, kGraphics, Options->ComboBoxNumbers->currentIndex());
+    SudokuSettings::Options o;
+    o.skill = Options->SkillComboBox->currentIndex();
+    o.autoCheck = Options->chkCheck->isChecked();
+    o.colorize = Options->chkColorize->isChecked();
+    o.useGraphics = Options->chkUseGraphics->isChecked();
+    o.linesColor = colorToInt(StringGridData->linesColor());
+    o.graphics = Options->ComboBoxNumbers->currentIndex();
+    SudokuSettings::writeOptions(settings(), o);
     if (gameOn() && Options->SkillComboBox->currentIndex() != levelBefore)
         newGame();
 }

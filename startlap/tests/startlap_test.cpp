@@ -515,15 +515,18 @@ TEST_F(StartlapTest, PuzzlePagesShowTheGamesDefaultsAndWriteTheirKeys)
     // The page writes only its own keys: the game's picture list and working keys stay.
     EXPECT_FALSE(s.valueExists("MozaikaOptions", "LastUsedImage"));
 
-    // A level the file names wrongly shows no choice and is written as it is shown.
+    // A level the file names wrongly shows the level the game plays, and is written as it is shown.
     s.writeString("PuzzleOptions", "Size", "7");
     TStartlapMain again;
     showAndStart(again);
     auto *puzzleAgain = qobject_cast<PuzzlePage *>(again.options()->gamePage(QStringLiteral("Puzzle")));
-    EXPECT_EQ(puzzleAgain->puzSkillGroup->checkedId(), -1);
+    EXPECT_EQ(puzzleAgain->puzSkillGroup->checkedId(), 1);
     auto *mozaikaAgain = qobject_cast<MozaikaPage *>(again.options()->gamePage(QStringLiteral("Képkirakó")));
     EXPECT_TRUE(mozaikaAgain->kepCheckBoxShowGrid->isChecked());
     EXPECT_EQ(mozaikaAgain->kepGridColor->colour(), QColor(0, 0, 255));
+    again.options()->open();
+    again.options()->accept();
+    EXPECT_EQ(s.readString("PuzzleOptions", "Size", "?"), "1");
 }
 
 TEST_F(StartlapTest, GomokuPageShowsTheGamesDefaultsAndWritesEveryKey)

@@ -1,9 +1,20 @@
 #include "BrikettSettings.h"
 
+#include "app/Settings.h"
+
 namespace BrikettSettings {
-int validControls(int stored)
+Options readOptions(const Settings &settings)
 {
-    return stored >= 0 && stored < kControlNames.size() ? stored : kDefaultControls;
+    const Options d;
+    Options o;
+    o.controls = settings.readChoice(kOptionsSection, kControls, kControlNames.size(), d.controls);
+    o.cursor = settings.readBool(kOptionsSection, kCursor, d.cursor);
+    return o;
+}
+
+void writeOptions(Settings &settings, const Options &o)
+{
+    SectionWriter(kOptionsSection).writeInteger(kControls, o.controls).writeBool(kCursor, o.cursor).commit(settings);
 }
 
 RecordConfig recordConfig()

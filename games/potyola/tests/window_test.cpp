@@ -191,20 +191,22 @@ TEST_F(PotyolaWindow, KeysFollowTheChosenScheme)
     }
 }
 
-TEST_F(PotyolaWindow, StoredSchemeOutsideTheListLeavesEveryKeyDead)
+// A stored scheme outside the list (the main menu once wrote -1 for a list never set) plays the
+// cursor keys, as a missing one does, and is written back as them.
+TEST_F(PotyolaWindow, StoredSchemeOutsideTheListPlaysTheCursorKeys)
 {
     for (int stored : {-1, 2}) {
         settings().writeInteger("PotyolaOptions", "Controls", stored);
         open();
-        EXPECT_EQ(win->Options->ControlsComboBox->currentIndex(), -1);
+        EXPECT_EQ(win->Options->ControlsComboBox->currentIndex(), 0) << stored;
         newGame();
-        const std::string before = engine().toText();
-        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
-            QTest::keyClick(win.get(), key);
-        QTest::keyClicks(win.get(), "0245680");
-        EXPECT_EQ(engine().toText(), before) << stored;
+        win->Timer->stop(); // no gravity in between
+        engine().setBoardText(boardWithGap(0, 0));
+        engine().setFalling(5, 6, 5); // the L, free on every side
+        QTest::keyClick(win.get(), Qt::Key_Left);
+        EXPECT_EQ(engine().posX(), 5) << stored;
         win->close();
-        EXPECT_EQ(settings().readInteger("PotyolaOptions", "Controls", 99), -1);
+        EXPECT_EQ(settings().readInteger("PotyolaOptions", "Controls", 99), 0) << stored;
     }
 }
 
@@ -388,6 +390,7 @@ TEST_F(PotyolaWindow, ClosingStoresOptionsAndRecordAndReturnsToTheMainMenu)
     win->ExitItem->trigger();
     EXPECT_FALSE(win->isVisible());
     Settings s = settings();
+    EXPECT_EQ(s.readSection("PotyolaOptions"), (QStringList{"NextPiece", "Controls"}));
     EXPECT_EQ(s.readString("PotyolaOptions", "NextPiece", "?"), "0");
     EXPECT_EQ(s.readString("PotyolaOptions", "Controls", "?"), "1");
     EXPECT_EQ(s.readString("PotyolaRecord", "Name", "?"), QStringLiteral("Éva"));

@@ -1,5 +1,7 @@
 #include "PuzzleSettings.h"
 
+#include "app/Settings.h"
+
 namespace PuzzleSettings {
 
 QStringList levelNames()
@@ -11,7 +13,19 @@ QStringList levelNames()
 int boardSizeOfLevel(int level)
 {
     static constexpr int kSizes[] = {3, 4, 5, 8};
-    return level >= 0 && level < 4 ? kSizes[level] : kSizes[kDefaultLevel];
+    return level >= 0 && level < 4 ? kSizes[level] : kSizes[Options().level];
+}
+
+Options readOptions(const Settings &settings)
+{
+    Options o;
+    o.level = settings.readChoice(kOptionsSection, kSize, levelNames().size(), o.level);
+    return o;
+}
+
+void writeOptions(Settings &settings, const Options &o)
+{
+    SectionWriter(kOptionsSection).writeInteger(kSize, o.level).commit(settings);
 }
 
 RecordConfig recordConfig()

@@ -86,6 +86,7 @@ TEST_F(PuzzleWindow, DamagedLevelPlaysTheMiddleLevelAndTheOptionsChangeTheBoard)
     folder.settings().writeString("PuzzleOptions", "Size", "sok");
     open();
     EXPECT_EQ(board()->Size(), 4);
+    EXPECT_EQ(win->Options->level(), 1); // shown as it is played
     ModalDriver player;
     player.when<TOptions>([](TOptions *o) {
         o->levelButton(0)->click();

@@ -1,6 +1,20 @@
 #include "SnakeSettings.h"
 
+#include "app/Settings.h"
+
 namespace SnakeSettings {
+Options readOptions(const Settings &settings)
+{
+    Options o;
+    o.speed = settings.readChoice(kOptionsSection, kSpeed, kSpeedNames.size(), o.speed);
+    return o;
+}
+
+void writeOptions(Settings &settings, const Options &o)
+{
+    SectionWriter(kOptionsSection).writeInteger(kSpeed, o.speed).commit(settings);
+}
+
 RecordConfig recordConfig()
 {
     RecordConfig c;

@@ -1,5 +1,7 @@
 #include "SudokuSettings.h"
 
+#include "app/Settings.h"
+
 namespace SudokuSettings {
 
 QStringList levelNames()
@@ -15,20 +17,41 @@ QStringList graphicsNames()
     return names;
 }
 
-int validSkill(int value)
-{
-    return value >= 0 && value <= 2 ? value : kDefaultSkill;
-}
-
-int validGraphics(int value)
-{
-    return value >= 0 && value < kGraphicsSets ? value : kNoGraphics;
-}
-
 int removalAttempts(int skill)
 {
     static constexpr int kGeneratorValue[] = {5, 17, 50};
-    return kGeneratorValue[validSkill(skill)] + 31;
+    return kGeneratorValue[skill >= 0 && skill <= 2 ? skill : Options().skill] + 31;
+}
+
+Options readOptions(const Settings &settings)
+{
+    const Options d;
+    const QString &s = kOptionsSection;
+    Options o;
+    o.skill = settings.readChoice(s, kSkill, levelNames().size(), d.skill);
+    o.autoCheck = settings.readBool(s, kAutoCheck, d.autoCheck);
+    o.useGraphics = settings.readBool(s, kUseGraphics, d.useGraphics);
+    o.colorize = !o.useGraphics && settings.readBool(s, kColorize, d.colorize);
+    o.linesColor = settings.readColor(s, kLinesColor, d.linesColor);
+    o.graphics = settings.readChoice(s, kGraphics, kGraphicsSets, d.graphics);
+    return o;
+}
+
+void writeOptions(Settings &settings, const Options &o)
+{
+    SectionWriter(kOptionsSection)
+        .writeInteger(kSkill, o.skill)
+        .writeBool(kAutoCheck, o.autoCheck)
+        .writeBool(kColorize, o.colorize)
+        .writeBool(kUseGraphics, o.useGraphics)
+        .writeColor(kLinesColor, o.linesColor)
+        .writeInteger(kGraphics, o.graphics)
+        .commit(settings);
+}
+
+void writeUseGraphics(Settings &settings, bool on)
+{
+    SectionWriter(kOptionsSection).writeBool(kUseGraphics, on).commit(settings);
 }
 
 RecordConfig recordConfig()
