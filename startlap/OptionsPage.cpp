@@ -15,9 +15,3 @@ ColourChoice::ColourChoice(const QString &text, QWidget *parent) : QPushButton(t
             m_colour = dialog.selectedColor();
     });
 }
-
-void chooseOrDefault(QButtonGroup *group, int stored, int defaultId)
-{
-    QAbstractButton *button = group->button(stored);
-    (button ? button : group->button(defaultId))->setChecked(true);
-}

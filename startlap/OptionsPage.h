@@ -36,10 +36,6 @@ private:
     QColor m_colour = Qt::black;
 };
 
-// Chooses the stored button of a group; a stored value that names no button chooses the game's
-// default, so the page shows (and writes back) what the game plays.
-void chooseOrDefault(QButtonGroup *group, int stored, int defaultId);
-
 // The page of the game with this list title ("Kígyó", "Sudoku", ...), or none while the game has
 // no page yet. Each game's page lives in a file of its own beside this one (<Game>Page.cpp).
 OptionsPage *makeGamePage(const QString &title, QWidget *parent);
