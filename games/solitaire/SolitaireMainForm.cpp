@@ -133,10 +133,12 @@ void TSolitaireMain::buildTable()
     }
     try {
         deck.SetCardBack(m_stored.back);
-    } catch (const ECardTableError &) {
-        // A damaged back picture: the cards show the back in use, without a word at start; the
-        // back chooser tells which back cannot be read. The choice itself is not lost.
+    } catch (const ECardTableError &error) {
+        // A damaged back picture: the cards show the back in use and the player is told why, as
+        // for a damaged deck; the back chooser shows which back cannot be read. The stored choice
+        // itself is not lost.
         m_keptBack = m_stored.back;
+        Msg::error(this, error.message());
     }
     CardTable1->RefreshBackground();
     CardTable1->show();

@@ -10,6 +10,7 @@
 #include "SolitaireSettings.h"
 #include "ProgramFolder.h"
 #include "core/Random.h"
+#include "dialogs/MessageBoxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -354,6 +355,7 @@ TEST(SolitaireDamagedBack, StartsOnTheUsableBackAndKeepsTheStoredOneUntilThePlay
 
     {
         ModalDriver driver;
+        driver.answer(QStringLiteral("OK"));
         TSolitaireMain window;
         window.show();
         ASSERT_TRUE(waitForTable(window));
@@ -363,7 +365,11 @@ TEST(SolitaireDamagedBack, StartsOnTheUsableBackAndKeepsTheStoredOneUntilThePlay
         EXPECT_EQ(middle(deck.BackImage()), backColour(1));
         window.chooseGameType(GameType::Klondike1);
         ASSERT_NE(window.game(), nullptr);
-        EXPECT_TRUE(driver.seen.isEmpty()) << "nothing to say at start";
+        // The player is told which picture is damaged, and plays on.
+        ASSERT_EQ(driver.messages().size(), 1);
+        EXPECT_EQ(driver.messages().front().title, Msg::kError);
+        EXPECT_TRUE(driver.messages().front().text.contains(QStringLiteral("Back2.bmp")))
+            << driver.messages().front().text.toStdString();
 
         // The chooser is opened and left: no choice, the stored back stays.
         driver.when<TOptions>([](TOptions *options) {
@@ -383,6 +389,7 @@ TEST(SolitaireDamagedBack, StartsOnTheUsableBackAndKeepsTheStoredOneUntilThePlay
     {
         // The next start does the same; now the player chooses back 3, and it is kept.
         ModalDriver driver;
+        driver.answer(QStringLiteral("OK"));
         TSolitaireMain window;
         window.show();
         ASSERT_TRUE(waitForTable(window));
