@@ -81,7 +81,8 @@ TEST(HaromsorProgram, TheComputerStartBoxRestartsTheProgram)
     ASSERT_NE(first, 0);
     const QString game = desk.waitWindow(kGame);
     ASSERT_FALSE(game.isEmpty());
-    desk.key(game, QStringLiteral("o"));
+    // "&Opciók" has no shortcut of its own: its menu letter opens it.
+    desk.key(game, QStringLiteral("alt+o"));
     const QString options = desk.waitWindow(kGame + QStringLiteral(" - Opciók"));
     ASSERT_FALSE(options.isEmpty());
     // The box at (14, 230) of the dialog, then "OK" by Enter.
