@@ -70,9 +70,10 @@ QButtonGroup *addRadioGroup(QWidget *parent, const QString &title, const QString
 QButtonGroup *addRadioGroup(QBoxLayout *layout, const QString &title, const QStringList &items)
 {
     auto *box = new QGroupBox(title);
-    // Beside taller boxes in a row of a page the buttons stay at the top.
+    // The box keeps the height of its buttons, at the top of its place: alone on a page it does
+    // not swell into an empty frame, and beside taller boxes in a row its buttons stay at the top.
     QButtonGroup *group = buildRadioBox(box, items, true);
-    layout->addWidget(box);
+    layout->addWidget(box, 0, Qt::AlignTop);
     return group;
 }
 
