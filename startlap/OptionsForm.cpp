@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -83,6 +84,8 @@ TOptions::TOptions(Settings &settings, QWidget *parent) : QDialog(parent), m_set
             Select->setCurrentRow(itemOfPage(PageControl->currentIndex()));
         }
     });
+
+    Select->installEventFilter(this);
 
     titlePanel(QStringLiteral("Korimbo - Opciók"), 16, this)->setGeometry(193, 8, 480, 33);
     PageControl = new QStackedWidget(this);
@@ -265,6 +268,25 @@ void TOptions::save()
 
     for (OptionsPage *page : m_gamePages)
         page->save(m_settings);
+}
+
+bool TOptions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Select && event->type() == QEvent::KeyPress) {
+        // Without this the heading would put the selection back, and the keyboard could never
+        // get past it to the games.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const int row = Select->currentRow();
+        if (key == Qt::Key_Down && row == kHeadingItem - 1) {
+            Select->setCurrentRow(kHeadingItem + 1);
+            return true;
+        }
+        if (key == Qt::Key_Up && row == kHeadingItem + 1) {
+            Select->setCurrentRow(kHeadingItem - 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TOptions::showEvent(QShowEvent *event)

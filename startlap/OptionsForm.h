@@ -58,6 +58,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The arrow keys step over the "Játékok:" heading, which cannot be chosen.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QVBoxLayout *addPage(const QString &title);

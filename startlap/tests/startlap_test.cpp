@@ -197,6 +197,19 @@ TEST_F(StartlapTest, OptionsListChoosesPagesAndTheHeadingDoesNothing)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     EXPECT_EQ(options.currentPage(), 3);
     EXPECT_EQ(list->currentRow(), 4);
+
+    // The arrow keys step over the heading both ways.
+    list->setFocus();
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_EQ(options.currentPage(), 2);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(options.currentPage(), 3);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(options.currentPage(), 1);
 }
 
 TEST_F(StartlapTest, ClosingWritesEveryKeyAndTheLastPageComesBack)
