@@ -5,15 +5,14 @@
 #include "GoMokuStones.h"
 #include "GsGoMoku.h"
 #include "app/WindowLook.h"
+#include "dialogs/GameFiles.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/OptionsDialog.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -73,7 +72,12 @@ TGoMokuMain::TGoMokuMain(QWidget *parent)
     // A click on a square makes the position worth saving; the end of a game is seen on the
     // board itself (the highlighted five or a full board), without a message.
     GoMokuBoard->OnClickSquare = [this](int, int, bool, bool &, TGsGoStone &) { SaveItem->setEnabled(true); };
+    // The board repeats the end after every paint; the window acts on the first report of each
+    // game (an opened finished game included) and lets the repeats pass.
     GoMokuBoard->OnEndGame = [this](TGsGoStone) {
+        if (m_endShown)
+            return;
+        m_endShown = true;
         SaveItem->setEnabled(false);
         GoMokuBoard->setCursor(Qt::ArrowCursor);
     };
@@ -102,21 +106,14 @@ void TGoMokuMain::wireOptions()
             [this](bool on) { GoMokuBoard->SetSquareBevel(on ? bvRaised : bvNone); });
     connect(Options->PiecesList, &QListWidget::currentRowChanged, this, &TGoMokuMain::applyStoneSet);
     connect(Options->BorderColorButton, &QPushButton::clicked, this, [this] {
-        chooseColour(GoMokuBoard->MarginColor(), [this](const QColor &c) { GoMokuBoard->SetMarginColor(c); });
+        chooseColour(Options, GoMokuBoard->MarginColor(), [this](const QColor &c) { GoMokuBoard->SetMarginColor(c); });
     });
     connect(Options->BackgroundColorButton, &QPushButton::clicked, this, [this] {
-        chooseColour(GoMokuBoard->Background(), [this](const QColor &c) { GoMokuBoard->SetBackground(c); });
+        chooseColour(Options, GoMokuBoard->Background(), [this](const QColor &c) { GoMokuBoard->SetBackground(c); });
     });
     connect(Options->FiveColorButton, &QPushButton::clicked, this, [this] {
-        chooseColour(GoMokuBoard->Backround5InARow(), [this](const QColor &c) { GoMokuBoard->SetBackround5InARow(c); });
+        chooseColour(Options, GoMokuBoard->Backround5InARow(), [this](const QColor &c) { GoMokuBoard->SetBackround5InARow(c); });
     });
-}
-
-void TGoMokuMain::chooseColour(const QColor &current, const std::function<void(const QColor &)> &apply)
-{
-    QColorDialog dialog(current, Options);
-    if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
-        apply(dialog.selectedColor());
 }
 
 void TGoMokuMain::applyPlayers()
@@ -183,6 +180,7 @@ void TGoMokuMain::showOptions()
 
 void TGoMokuMain::newGame()
 {
+    m_endShown = false;
     GoMokuBoard->StartNewGame();
     GoMokuBoard->setCursor(Qt::PointingHandCursor);
     m_saveName = kDefaultFileName;
@@ -192,15 +190,11 @@ void TGoMokuMain::newGame()
 
 void TGoMokuMain::saveGame()
 {
-    QFileDialog dialog(this, QStringLiteral("Korimbo - Amőba - Mentés..."), QDir::current().filePath(QStringLiteral("saves")),
-                       QStringLiteral("Korimbo - Amőba Fájlok (*.kba)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("kbg"));
-    dialog.selectFile(m_saveName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString chosen = askFileToSave(this, {QStringLiteral("Korimbo - Amőba - Mentés..."), QStringLiteral("Korimbo - Amőba Fájlok (*.kba)"),
+                                                QDir::current().filePath(QStringLiteral("saves")), QStringLiteral("kbg"), m_saveName});
+    if (chosen.isEmpty())
         return;
-    m_saveName = dialog.selectedFiles().constFirst();
+    m_saveName = chosen;
     saveGameFile(m_saveName);
 }
 
@@ -216,15 +210,12 @@ bool TGoMokuMain::saveGameFile(const QString &fileName)
 
 void TGoMokuMain::openGame()
 {
-    QFileDialog dialog(this, QStringLiteral("Korimbo - Amőba - Megnyitás..."), QDir::current().filePath(QStringLiteral("saves")),
-                       QStringLiteral("Korimbo - Amőba Fájlok (*.kba);;Korimbo 2005 - Amőba Fájlok (*.kbg)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("kbg"));
-    dialog.selectFile(m_openName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString chosen = askFileToOpen(this, {QStringLiteral("Korimbo - Amőba - Megnyitás..."),
+                                                QStringLiteral("Korimbo - Amőba Fájlok (*.kba);;Korimbo 2005 - Amőba Fájlok (*.kbg)"),
+                                                QDir::current().filePath(QStringLiteral("saves")), QStringLiteral("kbg"), m_openName});
+    if (chosen.isEmpty())
         return;
-    m_openName = dialog.selectedFiles().constFirst();
+    m_openName = chosen;
     if (openGameFile(m_openName))
         GoMokuBoard->setCursor(Qt::PointingHandCursor);
 }
@@ -236,5 +227,7 @@ bool TGoMokuMain::openGameFile(const QString &fileName)
         Msg::error(this, error);
         return false;
     }
+    // An opened game that is already over says so at the board's next paint.
+    m_endShown = false;
     return true;
 }

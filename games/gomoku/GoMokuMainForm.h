@@ -49,9 +49,9 @@ private:
     void applyPlayers();
     void applySkill();
     void applyStoneSet(int index);
-    void chooseColour(const QColor &current, const std::function<void(const QColor &)> &apply);
 
     // The file names the dialogs offer: "game" until one is chosen, again after a new game.
+    bool m_endShown = false; // the end of the game on the board has been acted on
     QString m_saveName;
     QString m_openName;
 };

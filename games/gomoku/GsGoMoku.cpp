@@ -1,13 +1,13 @@
 #include "GsGoMoku.h"
 
 #include "GoMokuStones.h"
+#include "dialogs/GameFiles.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <algorithm>
 
 using namespace gomoku;
@@ -56,7 +56,10 @@ TGsGoMoku::TGsGoMoku(QWidget *parent) : QFrame(parent)
             OnClickSquare(x, y, canChange, allow, stone);
     };
     m_game.OnEndGame = [this](TGsGoStone winner) {
-        update();
+        // A paint reports the end again (see paintEvent); asking for another paint from that
+        // report would paint without end.
+        if (!m_painting)
+            update();
         if (OnEndGame)
             OnEndGame(winner);
     };
@@ -186,10 +189,8 @@ bool TGsGoMoku::CheckFive(bool highlight)
 bool TGsGoMoku::SaveToFile(const QString &fileName, QString *error)
 {
     const std::string record = saveRecord(m_game.board(), m_game.Player1, m_game.Player2);
-    // Written beside the old file and renamed over it: a failed write keeps the old position.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(record.data(), qint64(record.size())) != qint64(record.size())
-        || !file.commit()) {
+    // A failed write keeps the old position.
+    if (!writeGameFile(fileName, QByteArray(record.data(), qsizetype(record.size())))) {
         if (error)
             *error = QStringLiteral("Az állás nem menthető ide: %1").arg(QDir::toNativeSeparators(fileName));
         return false;

@@ -4,6 +4,7 @@
 #include "GoMokuMainForm.h"
 #include "GoMokuOptionsForm.h"
 #include "GoMokuSettings.h"
+#include "FileSizeLimit.h"
 #include "GsGoMoku.h"
 #include "ModalDriver.h"
 #include "ProgramFolder.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,6 +44,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     TGsGoMoku *board() { return window->GoMokuBoard; }
+    void winWithFiveInRowFive()
+    {
+        for (int x = 1; x <= 4; ++x)
+            board()->PlaceStone(x, 5, goPlayer1);
+        click(5, 5);
+    }
     TGsGoStone at(int x, int y) { return board()->game().board().at(x, y); }
     void click(int x, int y) { QTest::mouseClick(board(), Qt::LeftButton, {}, board()->squareRect(x, y).center()); }
     static void typeFileName(ModalDriver &driver, const QString &path)
@@ -94,9 +102,7 @@ TEST_F(GoMokuWindow, APersonPlaysTheComputerAnswersAndTheLoserOpensTheNextGame)
     // A four of the person's stands; the fifth stone wins.
     window->newGameItem()->trigger();
     EXPECT_FALSE(window->SaveItem->isEnabled());
-    for (int x = 1; x <= 4; ++x)
-        board()->PlaceStone(x, 5, goPlayer1);
-    click(5, 5);
+    winWithFiveInRowFive();
     EXPECT_FALSE(window->SaveItem->isEnabled()) << "the end of a game";
     EXPECT_EQ(board()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(board()->game().board().stoneCount(), 5) << "no answer after a five";
@@ -197,6 +203,88 @@ TEST_F(GoMokuWindow, DamagedOptionsGiveTheDefaults)
     EXPECT_EQ(after.readString(kOptionsSection, kSkill, "?"), "1");
     EXPECT_EQ(after.readString(kOptionsSection, kPieces, "?"), "-1");
     EXPECT_EQ(after.readString(kOptionsSection, kBackGroundColor, "?"), "8421504");
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(GoMokuWindow, AfterAFiveTheBoardIsPaintedAndThenRests)
+{
+    start();
+    PaintCounter counter;
+    board()->installEventFilter(&counter);
+    int endReports = 0;
+    const auto windowsHandler = board()->OnEndGame;
+    board()->OnEndGame = [&](TGsGoStone winner) {
+        ++endReports;
+        windowsHandler(winner);
+    };
+    winWithFiveInRowFive();
+    QTest::qWait(300);
+    EXPECT_GE(counter.paints, 1) << "the five is shown";
+    EXPECT_GE(endReports, 2) << "the move and the paint after it both report the end";
+    const int paintsSoFar = counter.paints;
+    QTest::qWait(300);
+    EXPECT_EQ(counter.paints, paintsSoFar) << "no paint asks for another";
+
+    // The window acted on the end once: a cursor set afterwards stays until the next game.
+    board()->setCursor(Qt::CrossCursor);
+    board()->repaint();
+    EXPECT_EQ(board()->cursor().shape(), Qt::CrossCursor);
+    EXPECT_FALSE(window->SaveItem->isEnabled());
+}
+
+TEST_F(GoMokuWindow, AFinishedGameOpenedFromAFileGetsTheArrowAtItsFirstPaint)
+{
+    start();
+    winWithFiveInRowFive();
+    const QString path = folder.filePath(QStringLiteral("five.kbg"));
+    ASSERT_TRUE(board()->SaveToFile(path));
+    window->newGameItem()->trigger();
+    ASSERT_EQ(board()->cursor().shape(), Qt::PointingHandCursor);
+    {
+        ModalDriver driver;
+        typeFileName(driver, path);
+        window->OpenItem->trigger();
+    }
+    board()->repaint();
+    EXPECT_EQ(board()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(GoMokuWindow, AFailedSaveKeepsTheOldPosition)
+{
+    start();
+    click(10, 10);
+    const QString path = folder.filePath(QStringLiteral("pos.kbg"));
+    ASSERT_TRUE(board()->SaveToFile(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+
+    click(12, 12);
+    ModalDriver driver;
+    typeFileName(driver, path);
+    driver.when<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); }); // replace it
+    driver.answer(QStringLiteral("OK"));
+    {
+        FileSizeLimit fullDisk(100);
+        window->SaveItem->trigger();
+    }
+    EXPECT_EQ(driver.unexpected, 0);
+    ASSERT_EQ(driver.messages().size(), 2);
+    EXPECT_EQ(driver.messages().last().text, QStringLiteral("Az állás nem menthető ide: ") + QDir::toNativeSeparators(path));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
 }
 
 TEST_F(GoMokuWindow, SavedWithoutExtensionGetsKbgAndOpensKeepingTheTurnAndCount)
