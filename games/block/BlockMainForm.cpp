@@ -3,6 +3,7 @@
 #include "BlockOptionsForm.h"
 #include "BlockSettings.h"
 #include "T_BLOCK.h"
+#include "core/Random.h"
 #include "widgets/StatusBar.h"
 
 #include <QCheckBox>
@@ -33,6 +34,8 @@ GameWindowConfig windowConfig()
 
 TBlockMain::TBlockMain(QWidget *parent) : TGameWindow(windowConfig(), parent)
 {
+    // Pieces are drawn from the pack's generator; seeded once here, every start deals a new game.
+    globalRandom().randomize();
     QWidget *area = client();
     Block = new TBLOCK(area);
     Block->move(8, 8);
@@ -142,6 +145,8 @@ void TBlockMain::TimerTimer()
     if (result == NewPiece && Block->NumberOfPieces() % kColourEvery == 0
         && Block->NumberOfColors() < kMaxColors)
         Block->setNumberOfColors(Block->NumberOfColors() + 1);
+    // The score panel takes the last landing's lines before the record check, so a game that
+    // ends with a scoring landing is judged, and recorded, by the score the player sees.
     StatusBar1->setPanelText(m_scorePanel, formatScore(Block->LastDeletedPieces()));
     if (result == GameOver) {
         OptionsItem->setEnabled(true);

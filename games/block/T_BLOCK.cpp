@@ -210,7 +210,8 @@ void TBLOCK::paintEvent(QPaintEvent *)
         for (int c = 0; c < kWellColumns; ++c)
             if (m_engine.cell(c, r) != kEmpty)
                 paintBlock(p, QRect(c * w, r * h, w, h), m_engine.cell(c, r));
-    for (int i = 0; i < 3; ++i) {
+    // The piece of a finished game has landed into the board, which is what shows.
+    for (int i = 0; i < 3 && m_engine.pieceFalling(); ++i) {
         const int colour = m_engine.current().colors[i];
         if (colour != kEmpty)
             paintBlock(p, QRect(m_engine.x() * w, (m_engine.y() + i) * h, w, h), colour);

@@ -37,6 +37,7 @@ void BlockEngine::newGame()
     m_deleted = 0;
     m_current = drawPiece();
     m_next = drawPiece();
+    m_falling = true;
     for (int r = 0; r < kBoardRows; ++r)
         for (int c = 0; c < kBoardColumns; ++c) {
             m_cells[r][c] = kEmpty;
@@ -46,7 +47,7 @@ void BlockEngine::newGame()
 
 bool BlockEngine::moveLeft()
 {
-    if (m_x > 0 && free(m_x - 1, m_y) && free(m_x - 1, m_y + 1) && free(m_x - 1, m_y + 2)) {
+    if (m_x > 0 && isEmpty(m_x - 1, m_y) && isEmpty(m_x - 1, m_y + 1) && isEmpty(m_x - 1, m_y + 2)) {
         --m_x;
         return true;
     }
@@ -55,7 +56,7 @@ bool BlockEngine::moveLeft()
 
 bool BlockEngine::moveRight()
 {
-    if (m_x <= 15 && free(m_x + 1, m_y) && free(m_x + 1, m_y + 1) && free(m_x + 1, m_y + 2)) {
+    if (m_x <= 15 && isEmpty(m_x + 1, m_y) && isEmpty(m_x + 1, m_y + 1) && isEmpty(m_x + 1, m_y + 2)) {
         ++m_x;
         return true;
     }
@@ -65,7 +66,7 @@ bool BlockEngine::moveRight()
 int BlockEngine::drop()
 {
     int rows = 0;
-    while (m_y < 21 && free(m_x, m_y + 3)) {
+    while (m_y < 21 && isEmpty(m_x, m_y + 3)) {
         ++m_y;
         ++rows;
     }
@@ -84,15 +85,17 @@ void BlockEngine::rotateColors()
 
 int BlockEngine::stepDown()
 {
-    if (m_y < 21 && free(m_x, m_y + 3)) {
+    if (m_y < 21 && isEmpty(m_x, m_y + 3)) {
         ++m_y;
         return Moved;
     }
     land();
     while (clearMatches()) {
     }
-    if (!free(kStartColumn, 1))
+    if (!isEmpty(kStartColumn, 1)) {
+        m_falling = false;
         return GameOver;
+    }
     m_current = m_next;
     m_next = drawPiece();
     ++m_pieces;
@@ -180,6 +183,7 @@ void BlockEngine::collapseColumns()
 void BlockEngine::setCurrent(const Piece &p, int x, int y)
 {
     m_current = p;
+    m_falling = true;
     m_x = x;
     m_y = y;
 }

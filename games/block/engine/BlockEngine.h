@@ -55,6 +55,9 @@ public:
     int x() const { return m_x; }
     int y() const { return m_y; }
     const Piece &current() const { return m_current; }
+    // Whether the current piece is still falling. After the landing that ends a game its blocks
+    // are part of the board (some may have gone in lines), so nothing is left to show at x, y.
+    bool pieceFalling() const { return m_falling; }
     const Piece &next() const { return m_next; }
     int cell(int column, int row) const { return m_cells[row][column]; }
 
@@ -74,7 +77,7 @@ private:
     void land();
     bool clearMatches();
     void collapseColumns();
-    bool free(int column, int row) const { return m_cells[row][column] == kEmpty; }
+    bool isEmpty(int column, int row) const { return m_cells[row][column] == kEmpty; }
 
     Chooser m_chooser;
     int m_cells[kBoardRows][kBoardColumns];
@@ -86,6 +89,7 @@ private:
     int m_pieces = 0;
     int m_deleted = 0;
     int m_colors = kMinColors;
+    bool m_falling = false;
 };
 
 } // namespace block

@@ -25,7 +25,7 @@ RecordConfig recordConfig()
     c.emptyScore = QStringLiteral("00000000");
     c.viewerProgram = QStringLiteral("tomblista.exe");
     c.mailSubject = QStringLiteral("Korimbo Rekord - Block");
-    c.pictureSize = QSize(421, 165);
+    c.pictureSize = QSize(419, 165);
     RecordLevel only;
     only.attachmentName = QStringLiteral("blockrecord.jpg");
     c.levels = {only};

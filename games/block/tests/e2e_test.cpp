@@ -41,7 +41,9 @@ TEST(BlockProgram, FromTheMainMenuAPieceDroppedAndBack)
     ASSERT_FALSE(after.isNull());
     EXPECT_TRUE(filled(after, 3, 23)) << "the piece is not at the bottom";
     EXPECT_FALSE(filled(after, 8, 23)) << "the piece did not go left";
-    EXPECT_FALSE(filled(after, 8, 2)) << "the piece is still at the top";
+    // (A tick may already have brought the next piece to the top of column 8.)
+    for (int row = 0; row < 21; ++row)
+        EXPECT_FALSE(filled(after, 3, row)) << "the dropped piece left a block at row " << row;
 
     EXPECT_TRUE(desk.leaveToMainMenu(game, QStringLiteral("block"))) << desk.failure();
     EXPECT_EQ(desk.settings().readString("BlockOptions", "Controls", "?"), "0");

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         LandingCase{"LOfFiveElsewhere", {"3", "3", "333"}, Piece{{0, 1, 2}}, 0, 2, {"0", "1", "2"}},
         // The vertical 1s go; the piece's 4 falls beside two 4s and goes too: each line scores.
         LandingCase{"Chain", {"1", "144"}, Piece{{2, 4, 1}}, 0, 2, {"2"}},
-        LandingCase{"Diagonal", {"..1", ".12", ".23"}, Piece{{4, 0, 1}}, 0, 1, {"4.2", "023"}}),
+        LandingCase{"Diagonal", {"..1", ".12", ".23"}, Piece{{4, 0, 1}}, 0, 1, {"4.2", "023"}},
+        LandingCase{"DiagonalDownRight", {"", ".1", "..1"}, Piece{{1, 2, 3}}, 0, 1, {"2", "3"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(BlockEngine, ColumnEightRowOneEndsTheGame)
@@ -89,6 +90,35 @@ TEST(BlockEngine, ColumnEightRowOneEndsTheGame)
     EXPECT_EQ(e.numberOfPieces(), 0);
     EXPECT_EQ(e.cell(8, 1), 2);
     EXPECT_EQ(e.cell(0, 23), kEmpty);
+}
+
+// Column 8 full up to row 3; 7s at (6, 2) and (7, 2) wait for the piece's bottom block.
+BlockEngine boardWhoseNextLandingScoresAndEndsTheGame()
+{
+    std::vector<std::string> rows(21, std::string(8, '.') + "5");
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i][8] = "56"[i % 2];
+    BlockEngine e = engineWithBoard(rows);
+    e.setCell(6, 2, 7);
+    e.setCell(7, 2, 7);
+    e.setCurrent(Piece{{1, 2, 7}}, kStartColumn, 0);
+    return e;
+}
+
+TEST(BlockEngine, ALastLandingThatScoresStillEndsTheGame)
+{
+    BlockEngine e = boardWhoseNextLandingScoresAndEndsTheGame();
+    ASSERT_TRUE(e.pieceFalling());
+    EXPECT_EQ(e.stepDown(), GameOver);
+    EXPECT_EQ(e.lastDeletedPieces(), 1);
+    // The row of 7s went; the piece's other blocks fell a row, and row 1 is taken.
+    EXPECT_EQ(e.cell(8, 0), kEmpty);
+    EXPECT_EQ(e.cell(8, 1), 1);
+    EXPECT_EQ(e.cell(8, 2), 2);
+    EXPECT_EQ(e.cell(7, 2), kEmpty);
+    EXPECT_FALSE(e.pieceFalling()) << "the piece is part of the board now";
+    e.newGame();
+    EXPECT_TRUE(e.pieceFalling());
 }
 
 TEST(BlockEngine, ThreeColourCyclesRestoreBothPieces)

@@ -4,12 +4,14 @@
 #include "BlockOptionsForm.h"
 #include "T_BLOCK.h"
 #include "app/Settings.h"
+#include "core/Random.h"
 #include "records/ShowRecordForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -165,6 +167,45 @@ TEST_F(BlockWindow, GameEndOffersTheRecordOnlyToAGreaterScore)
         EXPECT_EQ(win->ShowRecord->score(), c.offered ? QStringLiteral("00000001") : c.record);
         win->close();
     }
+}
+
+// The last landing removes a line with the piece's own bottom block and ends the game: the board
+// that stays is the real one, and the record is judged by the score shown, lines of that landing
+// included.
+TEST_F(BlockWindow, ALastLandingThatScoresShowsTheRealBoardAndRecordsTheFullScore)
+{
+    open();
+    win->ShowRecord->setRecord(0, "Anna", QStringLiteral("00000001"));
+    newGame();
+    landOnEmptyWell(Piece{{3, 3, 3}});
+    ASSERT_EQ(win->scoreText(), "00000001");
+    for (int r = 3; r < kWellRows; ++r)
+        engine().setCell(8, r, r % 2 == 0 ? 5 : 6);
+    engine().setCell(6, 2, 7);
+    engine().setCell(7, 2, 7);
+    engine().setCurrent(Piece{{1, 2, 7}}, 8, 0);
+    ModalDriver player;
+    player.whenTitle(QStringLiteral("Korimbo - Block - Új Rekord"), ModalDriver::type(QStringLiteral("Bence")));
+    tick();
+    ASSERT_FALSE(win->gameOn());
+    EXPECT_EQ(win->scoreText(), "00000002");
+    EXPECT_EQ(player.titles(), QStringList{QStringLiteral("Korimbo - Block - Új Rekord")});
+    EXPECT_EQ(win->ShowRecord->score(), QStringLiteral("00000002"));
+    EXPECT_EQ(win->ShowRecord->recordPicture().size(), QSize(419, 165)) << "the block game's record picture";
+
+    const QImage shown = win->Block->grab().toImage();
+    const auto centre = [](int column, int row) { return QPoint(column * 17 + 8, row * 17 + 8); };
+    EXPECT_EQ(shown.pixelColor(centre(8, 0)), QColor(Qt::black)) << "nothing left at the piece's top";
+    EXPECT_EQ(shown.pixelColor(centre(7, 2)), QColor(Qt::black)) << "the line went";
+    EXPECT_NE(shown.pixelColor(centre(8, 1)), QColor(Qt::black));
+}
+
+// Every start of the window seeds the pack's generator: a new game is not the last start's again.
+TEST_F(BlockWindow, EachStartDealsFromANewSeed)
+{
+    globalRandom().setSeed(0);
+    open();
+    EXPECT_NE(globalRandom().seed(), 0u);
 }
 
 TEST_F(BlockWindow, PreviewCheckBoxShowsTheWindowAtOnceAndOptionsAreStored)
