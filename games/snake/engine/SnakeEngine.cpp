@@ -26,8 +26,7 @@ SnakeEngine::SnakeEngine(Chooser chooser) : m_chooser(std::move(chooser)) {}
 void SnakeEngine::newGame()
 {
     m_bonusCountdown = kBonusTicks;
-    m_countdownShown.reset();
-    m_bonus.reset();
+    hideBonus();
     m_food.reset();
     m_segments.clear();
     for (int c = 0; c < kStartLength; ++c)
@@ -46,10 +45,9 @@ void SnakeEngine::endGame()
 
 void SnakeEngine::gameOver()
 {
-    m_countdownShown.reset();
+    hideBonus();
     m_running = false;
     m_food.reset();
-    m_bonus.reset();
     m_segments.clear();
 }
 
@@ -100,14 +98,11 @@ StepResult SnakeEngine::step(int intervalMs)
         m_countdownShown = m_bonusCountdown;
         --m_bonusCountdown;
         if (head() == *m_bonus) {
-            m_bonus.reset();
+            hideBonus();
             m_score += 2 * m_bonusCountdown;
-            m_countdownShown.reset();
         }
-        if (m_bonusCountdown == 0 && m_bonus) {
-            m_bonus.reset();
-            m_countdownShown.reset();
-        }
+        if (m_bonusCountdown == 0 && m_bonus)
+            hideBonus();
     }
 
     Cell next = head();
@@ -145,11 +140,22 @@ StepResult SnakeEngine::step(int intervalMs)
     m_stepBusy = false;
     const int headIndex = int(m_segments.size()) - 1;
     if (headIndex % 5 == 4 && headIndex > 6) {
-        m_bonus = freeCell(m_food);
-        if (m_bonus)
+        // A new bonus replaces one still shown; with no cell for it, none is shown.
+        if (const std::optional<Cell> bonus = freeCell(m_food)) {
+            m_bonus = bonus;
             m_bonusCountdown = kBonusTicks;
+        } else {
+            hideBonus();
+        }
     }
     return StepResult::Ate;
+}
+
+void SnakeEngine::hideBonus()
+{
+    // The countdown panel goes with the bonus, whatever hides it.
+    m_bonus.reset();
+    m_countdownShown.reset();
 }
 
 void SnakeEngine::setSnake(std::vector<Cell> cells, Direction d)

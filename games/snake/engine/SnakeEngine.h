@@ -85,6 +85,7 @@ private:
     bool onSnake(Cell c) const;
     std::optional<Cell> freeCell(std::optional<Cell> besides);
     void gameOver();
+    void hideBonus();
 
     Chooser m_chooser;
     std::vector<Cell> m_segments;

@@ -148,6 +148,22 @@ TEST(SnakeEngine, BonusAppearsAtLengthTenAndIsWorthTwiceTheCountdownLeft)
     EXPECT_EQ(e.score(), 3 + 2 * 42);
 }
 
+// Eating makes the snake `length` long: only 10, 15, 20, ... bring a bonus.
+TEST(SnakeEngine, OnlyEveryFifthLengthFromTenBringsABonus)
+{
+    for (int length = 9; length <= 16; ++length) {
+        SnakeEngine e(firstFree);
+        std::vector<Cell> body;
+        for (int c = 0; c < length - 1; ++c)
+            body.push_back({c, 0});
+        e.setSnake(body, Direction::Right);
+        e.setFood(Cell{length - 1, 0});
+        ASSERT_EQ(e.step(100), StepResult::Ate);
+        ASSERT_EQ(int(e.segments().size()), length);
+        EXPECT_EQ(e.bonus().has_value(), length == 10 || length == 15) << "length " << length;
+    }
+}
+
 TEST(SnakeEngine, BonusExpiresAfterItsCountdown)
 {
     SnakeEngine e(firstFree);
@@ -157,6 +173,8 @@ TEST(SnakeEngine, BonusExpiresAfterItsCountdown)
     EXPECT_EQ(e.step(100), StepResult::Moved);
     EXPECT_EQ(e.countdownShown(), 3);
     EXPECT_EQ(e.step(100), StepResult::Moved);
+    EXPECT_EQ(e.countdownShown(), 2);
+    EXPECT_TRUE(e.bonus()) << "still there one step before it goes";
     EXPECT_EQ(e.step(100), StepResult::Moved);
     EXPECT_FALSE(e.bonus());
     EXPECT_FALSE(e.countdownShown());

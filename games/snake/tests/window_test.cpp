@@ -123,6 +123,24 @@ TEST_F(SnakeWindow, GameEndOffersTheRecordOnlyToAGreaterScore)
     }
 }
 
+TEST_F(SnakeWindow, NewGameDuringAGameDiscardsItWithoutARecordCheck)
+{
+    open();
+    newGame();
+    engine().setScore(500);
+    engine().setFood(Cell{5, 0});
+    tick();
+    ASSERT_EQ(win->scoreText(), "00503");
+    ModalDriver player; // any window opening would be a record check
+    win->NewGameItem->trigger();
+    win->GameTimer->stop();
+    EXPECT_TRUE(player.seen.isEmpty());
+    EXPECT_TRUE(win->gameOn());
+    EXPECT_EQ(win->scoreText(), "00000");
+    EXPECT_EQ(engine().segments().size(), 5u);
+    EXPECT_EQ(win->ShowRecord->score(), QStringLiteral("00000"));
+}
+
 TEST_F(SnakeWindow, FullFieldSaysSoAndEndsTheGameWithTheRecordCheck)
 {
     open();
