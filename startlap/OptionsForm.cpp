@@ -232,7 +232,10 @@ void TOptions::load(bool musicAvailable)
     m_serverUrls.clear();
     for (int i = 0; i < UpdateServers::kCount; ++i) {
         const QString key = UpdateServers::urlKey(i);
-        m_serverUrls << m_settings.readRaw(kUpdate, key, UpdateServers::defaultUrl(i).toLatin1());
+        // An address goes back to the file only when the file had one: the built-in addresses stay
+        // built in, so a pack that ships new ones reaches them.
+        m_serverUrls << (m_settings.valueExists(kUpdate, key) ? std::optional(m_settings.readRaw(kUpdate, key, {}))
+                                                               : std::nullopt);
         // Each entry names its server's host, so the player sees where the files come from.
         const QUrl url = UpdateServers::baseUrl(m_settings, i);
         friServerComboBox->setItemText(i, QStringLiteral("%1. szerver (%2)")
@@ -263,7 +266,8 @@ void TOptions::save()
         .writeString(QStringLiteral("DefaultDir"), friDirEdit->text())
         .writeInteger(QStringLiteral("Server"), friServerComboBox->currentIndex());
     for (int i = 0; i < m_serverUrls.size(); ++i)
-        update.writeRaw(UpdateServers::urlKey(i), m_serverUrls[i]);
+        if (m_serverUrls[i])
+            update.writeRaw(UpdateServers::urlKey(i), *m_serverUrls[i]);
     update.commit(m_settings);
 
     for (OptionsPage *page : m_gamePages)

@@ -6,6 +6,7 @@
 #include "OptionsPage.h"
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -72,7 +73,7 @@ private:
     Settings &m_settings;
     QVector<OptionsPage *> m_gamePages;
     // The update servers' addresses are not edited here but written back as they were read.
-    QVector<QByteArray> m_serverUrls;
+    QVector<std::optional<QByteArray>> m_serverUrls; // as read; none where the file has no address
 };
 
 // The folder offered for downloads when none is set: the drive root on Windows, the home folder

@@ -37,6 +37,10 @@ const QString kConnectionLost = QStringLiteral("A kapcsolat megszakadt a kiszolg
 const QString kCheckFailed = QStringLiteral(
     "A letöltött fájl nem egyezik a kiszolgálón közzétett ellenőrző összeggel (vagy az nem volt elérhető), ezért "
     "nem futtatható, és a program törölte. Próbálkozz újra később vagy másik szerverrel!");
+const QString kNoDigest = QStringLiteral(
+    "A telepítő ellenőrző összege nem tölthető le biztonságos (HTTPS) kapcsolaton, ezért a telepítő letöltése "
+    "elmaradt. Próbálkozz újra később vagy másik szerverrel!");
+const QString kCannotRun = QStringLiteral("A letöltött fájl nem indítható el: %1");
 const QString kBadServerUrl = QStringLiteral("A kiválasztott szerver címe hibás a beállítások között: %1");
 constexpr int kDigestLength = 64;
 // A digest file holds a line or two; anything much longer is not one.
@@ -278,28 +282,37 @@ void TUpdateMain::downloadInstaller()
     SaveDialog->selectFile(QStringLiteral("korimbo_install"));
     if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty())
         return;
-    m_target = SaveDialog->selectedFiles().constFirst();
+    const QString target = SaveDialog->selectedFiles().constFirst();
 
     const int server = UpdateServers::chosenServer(m_settings);
     if (server < 0 || server >= UpdateServers::kCount)
         return;
-    m_installerUrl = UpdateServers::documentUrl(m_settings, server, QString::fromLatin1(UpdateServers::kInstaller));
-    if (!m_installerUrl.isValid()) {
+    const QUrl installerUrl = UpdateServers::documentUrl(m_settings, server, QString::fromLatin1(UpdateServers::kInstaller));
+    if (!installerUrl.isValid()) {
         Msg::information(this, kBadServerUrl.arg(UpdateServers::storedUrl(m_settings, server)));
         return;
     }
 
+    // The digest comes first: a server that cannot give it over HTTPS costs no download.
+    const std::optional<QByteArray> digest = fetchPublishedDigest(installerUrl);
+    if (!digest) {
+        Msg::information(this, kNoDigest);
+        emit transferEnded();
+        return;
+    }
+
+    m_target = target;
     m_saved = false;
     m_received = 0;
-    m_installerReply = m_installerNet->get(updateRequest(m_installerUrl));
+    m_installerReply = m_installerNet->get(updateRequest(installerUrl));
     m_transferClock.start();
     connect(m_installerReply, &QNetworkReply::downloadProgress, this, &TUpdateMain::installerProgress);
     connect(m_installerReply, &QNetworkReply::finished, this, &TUpdateMain::installerFinished);
     Download->resetFigures();
     Download->exec();
 
-    if (m_saved && verifyInstaller(m_target, m_installerUrl))
-        offerToRun(m_target);
+    if (m_saved && installerMatches(target, *digest))
+        offerToRun(target);
 }
 
 void TUpdateMain::installerProgress(qint64 received, qint64 total)
@@ -366,10 +379,10 @@ void TUpdateMain::abortInstaller()
     }
 }
 
-bool TUpdateMain::verifyInstaller(const QString &path, const QUrl &installerUrl)
+std::optional<QByteArray> TUpdateMain::fetchPublishedDigest(const QUrl &installerUrl)
 {
     // The digest lies beside the installer and always comes over HTTPS with the certificate
-    // checked, whatever the installer itself came over.
+    // checked, whatever the installer itself comes over.
     QUrl digestUrl = installerUrl;
     digestUrl.setPath(installerUrl.path() + QStringLiteral(".sha256"));
     if (digestUrl.scheme() != QLatin1String("https")) {
@@ -379,24 +392,31 @@ bool TUpdateMain::verifyInstaller(const QString &path, const QUrl &installerUrl)
     QNetworkRequest request = updateRequest(digestUrl);
     request.setTransferTimeout(30000);
     QNetworkReply *reply = m_installerNet->get(request);
-    QEventLoop wait;
-    connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    if (!reply->isFinished())
-        wait.exec();
-    reply->deleteLater();
-
-    bool sound = false;
-    if (outcomeOf(reply, 0) == Outcome::Done) {
-        const QByteArray published = reply->read(kDigestFileLimit).trimmed().left(kDigestLength).toLower();
-        const bool wellFormed = published.size() == kDigestLength
-                                && std::all_of(published.begin(), published.end(), [](char c) {
-                                       return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-                                   });
-        QFile file(path);
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        if (wellFormed && file.open(QIODevice::ReadOnly) && hash.addData(&file))
-            sound = hash.result().toHex() == published;
+    {
+        // The wait lets events through: nothing in the window may start a second download or
+        // close it meanwhile.
+        const BusyScope busy(this);
+        QEventLoop wait;
+        connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+        if (!reply->isFinished())
+            wait.exec();
     }
+    reply->deleteLater();
+    if (outcomeOf(reply, 0) != Outcome::Done)
+        return std::nullopt;
+    const QByteArray published = reply->read(kDigestFileLimit).trimmed().left(kDigestLength).toLower();
+    const bool wellFormed = published.size() == kDigestLength && std::all_of(published.begin(), published.end(), [](char c) {
+                                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                            });
+    return wellFormed ? std::optional(published) : std::nullopt;
+}
+
+bool TUpdateMain::installerMatches(QString path, const QByteArray &digest)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const bool sound = file.open(QIODevice::ReadOnly) && hash.addData(&file) && hash.result().toHex() == digest;
+    file.close();
     if (!sound) {
         QFile::remove(path);
         Msg::information(this, kCheckFailed);
@@ -405,13 +425,36 @@ bool TUpdateMain::verifyInstaller(const QString &path, const QUrl &installerUrl)
     return sound;
 }
 
-void TUpdateMain::offerToRun(const QString &path)
+TUpdateMain::BusyScope::BusyScope(TUpdateMain *updater) : m_updater(updater)
+{
+    m_updater->m_busy = true;
+    for (QPushButton *button : {m_updater->DownloadButton, m_updater->RefreshButton, m_updater->BackButton})
+        button->setEnabled(false);
+}
+
+TUpdateMain::BusyScope::~BusyScope()
+{
+    for (QPushButton *button : {m_updater->DownloadButton, m_updater->RefreshButton, m_updater->BackButton})
+        button->setEnabled(true);
+    m_updater->m_busy = false;
+}
+
+void TUpdateMain::reject()
+{
+    // Esc and the close box wait for the digest check to end.
+    if (!m_busy)
+        QDialog::reject();
+}
+
+void TUpdateMain::offerToRun(QString path)
 {
     TRunDownloadedFile question(this);
     if (question.exec() != QDialog::Accepted)
         return;
-    if (m_opener && m_opener(path)) {
-        accept();
-        emit installerStarted();
+    if (!m_opener || !m_opener(path)) {
+        Msg::information(this, kCannotRun.arg(QDir::toNativeSeparators(path)));
+        return;
     }
+    accept();
+    emit installerStarted();
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 #include "OnlineDetector.h"
 
@@ -58,6 +59,9 @@ signals:
     // A change list or an installer transfer has ended, however (for those who wait on it).
     void transferEnded();
 
+public slots:
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -68,10 +72,27 @@ private:
     void installerProgress(qint64 received, qint64 total);
     void installerFinished();
     void abortInstaller();
-    // Checks the saved file against the published digest; removes it and tells the player when
-    // it fails.
-    bool verifyInstaller(const QString &path, const QUrl &installerUrl);
-    void offerToRun(const QString &path);
+    // The installer's SHA-256 digest as the server publishes it over HTTPS (64 lower-case hex
+    // digits), or nothing when it cannot be had. The window is busy meanwhile.
+    std::optional<QByteArray> fetchPublishedDigest(const QUrl &installerUrl);
+    // Checks the saved file against the digest; removes it and tells the player when it fails.
+    // Paths are taken by value: they must not change under a check or a run.
+    bool installerMatches(QString path, const QByteArray &digest);
+    void offerToRun(QString path);
+
+    // While a network wait lets events through: the buttons are off and the window cannot be
+    // closed, so the wait is never entered twice and no later question outlives the window.
+    class BusyScope
+    {
+    public:
+        explicit BusyScope(TUpdateMain *updater);
+        ~BusyScope();
+        BusyScope(const BusyScope &) = delete;
+        BusyScope &operator=(const BusyScope &) = delete;
+
+    private:
+        TUpdateMain *m_updater;
+    };
 
     Settings &m_settings;
     QNetworkAccessManager *m_changesNet;
@@ -80,8 +101,8 @@ private:
     QPointer<QNetworkReply> m_installerReply;
     QElapsedTimer m_transferClock;
     qint64 m_received = 0;
-    QString m_target;
-    QUrl m_installerUrl;
+    QString m_target; // where the installer being downloaded goes
     bool m_saved = false;
+    bool m_busy = false;
     Opener m_opener;
 };

@@ -233,12 +233,10 @@ TEST_F(StartlapTest, ClosingWritesEveryKeyAndTheLastPageComesBack)
     EXPECT_EQ(s.readString("MainOptions", "FirstRun", "?"), "0");
     EXPECT_EQ(s.readString("MainOptions", "Splash", "?"), "0");
     EXPECT_EQ(s.readString("MainOptions", "LastPage", "?"), "12");
-    EXPECT_EQ(s.readSection("UpdateOptions"),
-              (QStringList{"Server", "Server1Url", "AutoVersionCheck", "DefaultDir", "Server0Url", "Server2Url"}));
+    // The addresses the file did not hold stay out of it: the built-in ones keep applying.
+    EXPECT_EQ(s.readSection("UpdateOptions"), (QStringList{"Server", "Server1Url", "AutoVersionCheck", "DefaultDir"}));
     EXPECT_EQ(s.readString("UpdateOptions", "Server", "?"), "-1");
     EXPECT_EQ(s.readRaw("UpdateOptions", "Server1Url", "?"), "http://frissites.example.hu:8080/k\xF5rimbo/");
-    EXPECT_EQ(s.readString("UpdateOptions", "Server0Url", "?"), "http://tagok.example.net/~korimbo/korimbo/");
-    EXPECT_EQ(s.readString("UpdateOptions", "Server2Url", "?"), "http://www.korimbo.example/");
 
     TStartlapMain again;
     showAndStart(again);
@@ -274,7 +272,7 @@ TEST_F(StartlapTest, ClosingUntouchedWritesEveryKeyOfEveryPageInTheListsOrder)
     };
     const Page pages[] = {
         {"MainOptions", {"FirstRun", "Splash", "Music", "LastPage"}},
-        {"UpdateOptions", {"AutoVersionCheck", "DefaultDir", "Server", "Server0Url", "Server1Url", "Server2Url"}},
+        {"UpdateOptions", {"AutoVersionCheck", "DefaultDir", "Server"}},
         {"GoMokuOptions", {"FirstPlayer", "SecondPlayer", "Skill", "BoardLines", "Pieces", "BorderColor",
                            "BackGroundColor", "FiveInARowColor"}},
         {"BlockOptions", {"NextPiece", "Controls"}},

@@ -11,6 +11,7 @@
 #include "app/UpdateServers.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "ModalDriver.h"
@@ -205,9 +207,15 @@ TEST_F(UpdaterTest, InstallerDownloadEnds)
     web->put("short/download/korimbo_install.exe.sha256", sha256Hex(kInstaller).left(40) + "\n");
     web->put("plain/download/korimbo_install.exe", kInstaller);
     web->put("plain/download/korimbo_install.exe.sha256", sha256Hex(kInstaller) + "\n");
+    // Installers that fail on the way, each with a sound digest beside it.
+    for (const char *base : {"nothing", "broken", "cut", "slow"})
+        web->put(QStringLiteral("%1/download/korimbo_install.exe.sha256").arg(QLatin1String(base)), sha256Hex(kInstaller) + "\n");
     const QString kCheckFailed = QStringLiteral(
         "A letöltött fájl nem egyezik a kiszolgálón közzétett ellenőrző összeggel (vagy az nem volt elérhető), ezért "
         "nem futtatható, és a program törölte. Próbálkozz újra később vagy másik szerverrel!");
+    const QString kNoDigest = QStringLiteral(
+        "A telepítő ellenőrző összege nem tölthető le biztonságos (HTTPS) kapcsolaton, ezért a telepítő letöltése "
+        "elmaradt. Próbálkozz újra később vagy másik szerverrel!");
 
     struct Case
     {
@@ -216,19 +224,21 @@ TEST_F(UpdaterTest, InstallerDownloadEnds)
         QStringList messages;
         bool offered;
         bool abort = false;
+        bool downloaded = true; // the installer was asked for at all
     };
     const QList<Case> cases = {
         {"right digest over https", web->httpsUrl("secure/"), {}, true},
         {"wrong digest", web->httpsUrl("wrong/"), {kCheckFailed}, false},
-        {"digest too short", web->httpsUrl("short/"), {kCheckFailed}, false},
+        // Without a usable digest the installer is not even fetched.
+        {"digest too short", web->httpsUrl("short/"), {kNoDigest}, false, false, false},
         // Over plain HTTP the digest is still asked for over HTTPS (the standard port, where this
-        // machine serves nothing): without it the file is not trusted.
-        {"digest not over https", web->httpUrl("plain/"), {kCheckFailed}, false},
+        // machine serves nothing).
+        {"digest not over https", web->httpUrl("plain/"), {kNoDigest}, false, false, false},
+        {"unreachable", QStringLiteral("https://127.0.0.1:%1/").arg(TestWebServer::closedPort()), {kNoDigest}, false, false, false},
         {"not found", web->httpsUrl("nothing/"), {kNotFound}, false},
-        {"server error", web->httpUrl("broken/"), {}, false},
-        {"unreachable", QStringLiteral("http://127.0.0.1:%1/").arg(TestWebServer::closedPort()), {kUnreachable}, false},
-        {"connection lost", web->httpUrl("cut/"), {kLost}, false},
-        {"aborted", web->httpUrl("slow/"), {}, false, true},
+        {"server error", web->httpsUrl("broken/"), {}, false},
+        {"connection lost", web->httpsUrl("cut/"), {kLost}, false},
+        {"aborted", web->httpsUrl("slow/"), {}, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,7 +260,7 @@ TEST_F(UpdaterTest, InstallerDownloadEnds)
             player.when<TDownload>([](TDownload *d) {
                 QElapsedTimer t;
                 t.start();
-                while (d->ReceivedLabel->text().toInt() < 64 && t.elapsed() < 10000)
+                while ((d->ReceivedLabel->text().toInt() < 64 || d->ProgressBar->value() == 0) && t.elapsed() < 10000)
                     QTest::qWait(10);
                 EXPECT_GT(d->ProgressBar->value(), 0);
                 EXPECT_NE(d->TotalLabel->text(), "00000");
@@ -266,7 +276,8 @@ TEST_F(UpdaterTest, InstallerDownloadEnds)
             player.when<TRunDownloadedFile>(ModalDriver::click("Igen"));
         QSignalSpy started(u.get(), &TUpdateMain::installerStarted);
         u->DownloadButton->click(); // returns when the download and what follows it are over
-        EXPECT_LE(player.pending(), 1) << player.titles().join(", ").toStdString();
+        EXPECT_LE(player.pending(), c.downloaded ? 1 : 2) << player.titles().join(", ").toStdString();
+        EXPECT_EQ(player.titles().contains(QStringLiteral("Korimbo - Letöltés")), c.downloaded);
         EXPECT_EQ(player.messageTexts(), c.messages);
         EXPECT_EQ(player.unexpected, 0);
         EXPECT_FALSE(u->Download->isVisible());
@@ -317,6 +328,72 @@ TEST_F(UpdaterTest, CancellingTheSaveDialogStartsNothingAndNemKeepsTheFile)
     EXPECT_EQ(player.unexpected, 0);
     EXPECT_EQ(readWholeFile(target()), kInstaller) << "an upper-case digest matches too";
     EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(u->isVisible());
+    u->accept();
+}
+
+// The digest check waits on the network with the window's events running: meanwhile nothing
+// starts a second download and nothing closes the window; after it the buttons work again.
+TEST_F(UpdaterTest, WhileTheDigestIsCheckedTheWindowIsBusy)
+{
+    web->put("lagging/download/korimbo_install.exe", kInstaller);
+    web->put("lagging/download/korimbo_install.exe.sha256", sha256Hex(kInstaller) + "\n");
+    useServer(1, web->httpsUrl("lagging/"));
+    goOnline(false);
+    auto u = updater();
+    ModalDriver player(20000);
+    player.answer("OK");
+    u->show();
+    ASSERT_TRUE(player.waitUntilDone(10000));
+    player.seen.clear();
+    goOnline();
+
+    bool busy = false, stayed = false;
+    player.when<QFileDialog>([&](QWidget *w) {
+        QTimer::singleShot(400, u.get(), [&] {
+            busy = !u->DownloadButton->isEnabled() && !u->RefreshButton->isEnabled() && !u->BackButton->isEnabled();
+            QTest::keyClick(u.get(), Qt::Key_Escape);
+            u->close();
+            stayed = u->isVisible();
+        });
+        saveAs(target())(w);
+    });
+    player.when<TDownload>(waitWhileOpen());
+    player.when<TRunDownloadedFile>(ModalDriver::click("Nem"));
+    u->DownloadButton->click();
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(stayed) << "Esc and the close box wait for the check";
+    EXPECT_EQ(player.unexpected, 0);
+    EXPECT_EQ(readWholeFile(target()), kInstaller);
+    EXPECT_TRUE(u->isVisible());
+    EXPECT_TRUE(u->DownloadButton->isEnabled());
+    EXPECT_TRUE(u->BackButton->isEnabled());
+    u->accept();
+}
+
+TEST_F(UpdaterTest, AnInstallerThatCannotBeStartedIsReported)
+{
+    web->put("secure/download/korimbo_install.exe", kInstaller);
+    web->put("secure/download/korimbo_install.exe.sha256", sha256Hex(kInstaller) + "\n");
+    useServer(1, web->httpsUrl("secure/"));
+    goOnline(false);
+    auto u = updater();
+    u->setOpener([](const QString &) { return false; });
+    ModalDriver player(20000);
+    player.answer("OK");
+    u->show();
+    ASSERT_TRUE(player.waitUntilDone(10000));
+    player.seen.clear();
+    goOnline();
+
+    player.when<QFileDialog>(saveAs(target()));
+    player.when<TDownload>(waitWhileOpen());
+    player.when<TRunDownloadedFile>(ModalDriver::click("Igen"));
+    player.answer("OK");
+    QSignalSpy started(u.get(), &TUpdateMain::installerStarted);
+    u->DownloadButton->click();
+    EXPECT_EQ(player.messageTexts(), QStringList{QStringLiteral("A letöltött fájl nem indítható el: ") + QDir::toNativeSeparators(target())});
+    EXPECT_EQ(started.count(), 0);
     EXPECT_TRUE(u->isVisible());
     u->accept();
 }

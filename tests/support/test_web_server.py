@@ -4,10 +4,12 @@
 Usage: test_web_server.py <folder> <certificate.pem> <key.pem>
 Prints "http <port>" and "https <port>" once both listen, then serves until killed.
 
-Two paths behave badly on purpose:
+Some paths behave badly on purpose (a digest, a name ending in ".sha256", is always served plainly,
+so a bad installer can have a good digest beside it):
   /slow/...  answers 200 with a large body sent slowly (a download to abort);
   /cut/...   promises more bytes than it sends, then closes (a connection lost midway);
-  /broken/...  answers 500 (a server error other than a missing document).
+  /broken/...  answers 500 (a server error other than a missing document);
+  /lagging/...  answers after a second.
 """
 import ssl
 import sys
@@ -26,6 +28,11 @@ class Handler(SimpleHTTPRequestHandler):
         pass
 
     def do_GET(self):
+        if "/lagging/" in self.path:
+            time.sleep(1.0)
+        if self.path.endswith(".sha256") or "/lagging/" in self.path:
+            super().do_GET()
+            return
         if "/slow/" in self.path:
             chunk = b"s" * 65536
             self.send_response(200)
