@@ -271,7 +271,8 @@ TEST(CheckersPlayTest, PersonsMoveThatLeavesTheComputerStuckEndsTheGame)
 
 TEST(CheckersPlayTest, AnOpenedPositionWithoutASideKeepsTheStateOfTheGameBefore)
 {
-    const std::vector<std::string> rows = {"........", "........", ".o......", "........", "........", "........", "........", "x......."};
+    const std::vector<std::string> rows = {"........", "........", ".o......", "........",
+                                           "........", "........", "........", "x......."};
     struct Case
     {
         int stateBefore;
@@ -295,7 +296,7 @@ TEST(CheckersPlayTest, AnOpenedPositionWithoutASideKeepsTheStateOfTheGameBefore)
         p.play.openPosition(board(rows), c.xToMove, 7);
         EXPECT_EQ(p.play.game.state, c.stateAfter) << c.stateBefore;
         EXPECT_EQ(p.play.game.moves.size(), c.moves) << c.stateBefore;
-        EXPECT_EQ(text(p.play.game.board), rows[0] + rows[1] + rows[2] + rows[3] + rows[4] + rows[5] + rows[6] + rows[7]);
+        EXPECT_EQ(text(p.play.game.board), text(board(rows)));
         EXPECT_EQ(p.play.halfMoves(), 7);
         // An ended game stays over: its end test gives the verdict at once.
         EXPECT_EQ(p.play.endTest(), c.moves == 0) << c.stateBefore;

@@ -269,8 +269,9 @@ TEST_F(ReversiWindow, AnOpenedPositionIsJudgedAsAfterAMove)
         {"nobody can move", 0, QStringList{"X.O....."} + QStringList{"X......."} + QStringList(6, "........"), true,
          QStringLiteral("Gratulálok, nyertél!"), QStringLiteral("Játék vége!"), 3},
         // The computer is to move in the file.
-        {"the computer's turn", 0, QStringList{"........", "........", "........", "...XO...", "...OX..."} + QStringList(3, "........"),
-         false, {}, QStringLiteral("A(z) Első játékos következik"), 5},
+        {"the computer's turn", 0,
+         QStringList{"........", "........", "........", "...XO...", "...OX...", "........", "........", "........"}, false,
+         {}, QStringLiteral("A(z) Első játékos következik"), 5},
     };
     start();
     for (const Case &c : cases) {
