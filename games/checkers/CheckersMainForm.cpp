@@ -6,7 +6,9 @@
 #include "CheckersOptionsForm.h"
 #include "CheckersPieces.h"
 #include "CheckersSettings.h"
+#include "app/Cp1250.h"
 #include "app/WindowLook.h"
+#include "dialogs/GameFiles.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/OptionsDialog.h"
 #include "widgets/StatusBar.h"
@@ -14,10 +16,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +31,17 @@ namespace {
 
 constexpr int kGridLeft = 24;
 constexpr int kPanelSize = 417;
+// A saved game is a few hundred bytes; anything far larger is not one.
+constexpr qint64 kSavedGameLimit = 1024 * 1024;
+
+GameFileDialog savedGameDialog(const QString &caption)
+{
+    GameFileDialog dialog;
+    dialog.caption = caption;
+    dialog.filter = QStringLiteral("Korimbo - Dáma Fájlok (*.kbd)");
+    dialog.defaultSuffix = QStringLiteral("kbd");
+    return dialog;
+}
 
 GameWindowConfig checkersConfig()
 {
@@ -135,7 +145,9 @@ void TCheckersMain::wirePlay()
     Play.onError = [this](const std::string &message) { Msg::error(this, fromUtf8(message)); };
     Play.onMoveByClick = [this] { SaveItem->setEnabled(true); };
     Play.onEnd = [this](const std::string &message) {
-        refresh();
+        // The final position with the verdict over it; "Játék vége!" only once the player has
+        // read the verdict.
+        refreshBoard();
         Msg::information(this, fromUtf8(message));
         refresh();
         SaveItem->setEnabled(false);
@@ -143,6 +155,12 @@ void TCheckersMain::wirePlay()
 }
 
 void TCheckersMain::refresh()
+{
+    refreshBoard();
+    Status->setPanelText(0, fromUtf8(Play.statusText()));
+}
+
+void TCheckersMain::refreshBoard()
 {
     Grid->setBoard(Play.game.board);
     const Square s = Play.selected();
@@ -153,7 +171,6 @@ void TCheckersMain::refresh()
     for (const Square &t : Play.targetsOfSelected())
         targets.emplace_back(t.row, t.column);
     Grid->setHighlight(Play.highlight(), s.row, s.column, mover, std::move(targets));
-    Status->setPanelText(0, fromUtf8(Play.statusText()));
 }
 
 QString TCheckersMain::statusText() const
@@ -194,21 +211,21 @@ void TCheckersMain::wireOptions()
     connect(Options->BoardLinesCheckBox, &QCheckBox::toggled, this, [this](bool on) { Grid->setLineWidth(on ? 3 : 0); });
     connect(Options->MovesCheckBox, &QCheckBox::toggled, this, [this](bool on) { Moves->setVisible(on && isVisible()); });
     connect(Options->PieceSetList, &QListWidget::currentRowChanged, this, &TCheckersMain::applyPieceSet);
-    connect(Options->BorderColorButton, &QPushButton::clicked, this, [this] { chooseColour(BorderColor); });
-    connect(Options->BorderFontColorButton, &QPushButton::clicked, this, [this] { chooseColour(BorderFontColor); });
-    connect(Options->LightColorButton, &QPushButton::clicked, this, [this] { chooseColour(LightColor); });
-    connect(Options->DarkColorButton, &QPushButton::clicked, this, [this] { chooseColour(DarkColor); });
-    connect(Options->LinesColorButton, &QPushButton::clicked, this, [this] { chooseColour(LinesColor); });
-    connect(Options->SelectedColorButton, &QPushButton::clicked, this, [this] { chooseColour(SelectedColor); });
-}
-
-void TCheckersMain::chooseColour(QColor &colour)
-{
-    QColorDialog dialog(colour, Options);
-    if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid()) {
-        colour = dialog.selectedColor();
-        applyColours();
-    }
+    const std::pair<QPushButton *, QColor TCheckersMain::*> colourButtons[] = {
+        {Options->BorderColorButton, &TCheckersMain::BorderColor},
+        {Options->BorderFontColorButton, &TCheckersMain::BorderFontColor},
+        {Options->LightColorButton, &TCheckersMain::LightColor},
+        {Options->DarkColorButton, &TCheckersMain::DarkColor},
+        {Options->LinesColorButton, &TCheckersMain::LinesColor},
+        {Options->SelectedColorButton, &TCheckersMain::SelectedColor},
+    };
+    for (const auto &[button, colour] : colourButtons)
+        connect(button, &QPushButton::clicked, this, [this, colour] {
+            ::chooseColour(Options, this->*colour, [this, colour](const QColor &chosen) {
+                this->*colour = chosen;
+                applyColours();
+            });
+        });
 }
 
 void TCheckersMain::applyColours()
@@ -283,15 +300,11 @@ void TCheckersMain::showOptions()
 
 void TCheckersMain::saveGame()
 {
-    QFileDialog dialog(this, QStringLiteral("Korimbo - Dáma - Mentés..."), QString(),
-                       QStringLiteral("Korimbo - Dáma Fájlok (*.kbd)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("kbd"));
-    dialog.selectFile(QStringLiteral("game"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    saveGameFile(dialog.selectedFiles().constFirst());
+    GameFileDialog dialog = savedGameDialog(QStringLiteral("Korimbo - Dáma - Mentés..."));
+    dialog.proposedName = QStringLiteral("game");
+    const QString fileName = askFileToSave(this, dialog);
+    if (!fileName.isEmpty())
+        saveGameFile(fileName);
 }
 
 bool TCheckersMain::saveGameFile(const QString &fileName)
@@ -300,12 +313,11 @@ bool TCheckersMain::saveGameFile(const QString &fileName)
     game.board = Grid->board();
     if (Play.game.state == checkers::TCheckers::XToMove || Play.game.state == checkers::TCheckers::OToMove)
         game.xToMove = Play.game.state == checkers::TCheckers::XToMove;
+    // Saved games are in the pack's 8-bit code page, the moves lines too.
     for (const QString &line : movesShown())
-        game.moveLines.push_back(line.toStdString());
+        game.moveLines.push_back(Cp1250::encode(line).toStdString());
     const std::string text = checkers::formatSavedGame(game);
-    const QByteArray bytes(text.data(), qsizetype(text.size()));
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!writeGameFile(fileName, QByteArray(text.data(), qsizetype(text.size())))) {
         Msg::error(this, QStringLiteral("A játszma nem menthető ide: %1").arg(QDir::toNativeSeparators(fileName)));
         return false;
     }
@@ -314,38 +326,30 @@ bool TCheckersMain::saveGameFile(const QString &fileName)
 
 void TCheckersMain::openGame()
 {
-    QFileDialog dialog(this, QStringLiteral("Korimbo - Dáma - Megnyitás"), QString(),
-                       QStringLiteral("Korimbo - Dáma Fájlok (*.kbd)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("kbd"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    openGameFile(dialog.selectedFiles().constFirst());
+    const QString fileName = askFileToOpen(this, savedGameDialog(QStringLiteral("Korimbo - Dáma - Megnyitás")));
+    if (!fileName.isEmpty())
+        openGameFile(fileName);
 }
 
 bool TCheckersMain::openGameFile(const QString &fileName)
 {
-    QFile file(fileName);
-    // A saved game is a few hundred bytes; anything far larger is not one.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024) {
+    const std::optional<QByteArray> bytes = readGameFile(fileName, kSavedGameLimit);
+    if (!bytes) {
         Msg::error(this, QStringLiteral("A fájl nem nyitható meg: %1").arg(QDir::toNativeSeparators(fileName)));
         return false;
     }
-    const QByteArray bytes = file.readAll();
     std::string error;
-    const auto game = checkers::parseSavedGame(bytes.toStdString(), &error);
+    const auto game = checkers::parseSavedGame(bytes->toStdString(), &error);
     if (!game) {
         Msg::error(this, fromUtf8(error) + QStringLiteral("\n") + QDir::toNativeSeparators(fileName));
         return false;
     }
-    // A file without its side line keeps the side to move of the game on the board.
-    const bool xToMove = game->xToMove.value_or(Play.game.state != checkers::TCheckers::OToMove);
     Moves->ListBox1->clear();
     for (const std::string &line : game->moveLines)
-        Moves->ListBox1->addItem(QString::fromLatin1(line.data(), qsizetype(line.size())));
+        Moves->ListBox1->addItem(Cp1250::decode(QByteArray(line.data(), qsizetype(line.size()))));
     Moves->ListBox1->scrollToBottom();
-    Play.setPosition(game->board, xToMove, checkers::lastMoveNumber(game->moveLines));
+    // A file without its side line keeps the state of the game on the board.
+    Play.openPosition(game->board, game->xToMove, checkers::lastMoveNumber(game->moveLines));
     refresh();
     continueAfterOpen();
     return true;

@@ -69,8 +69,9 @@ private:
     void wireOptions();
     void applyColours();
     void applyPieceSet(int index);
-    void chooseColour(QColor &colour);
     void refresh();
+    // The board and its highlight, the status left as it is.
+    void refreshBoard();
     void cellClicked(int row, int column);
     // After a position from outside: the end test, or the computer when it is to move.
     void continueAfterOpen();

@@ -4,16 +4,14 @@
 #include "ReversiOptionsForm.h"
 #include "ReversiSettings.h"
 #include "app/WindowLook.h"
+#include "dialogs/GameFiles.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/OptionsDialog.h"
 #include "widgets/StatusBar.h"
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QColorDialog>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QPushButton>
 
 using reversi::TOptions;
@@ -23,7 +21,18 @@ namespace {
 constexpr int kClientWidth = 446;
 constexpr int kClientHeight = 464;
 constexpr int kStatusHeight = 19;
-const QString kFilter = QStringLiteral("Korimbo - Reversi fájlok (*.kbr)");
+// A saved game is a few dozen bytes; anything much larger is not one.
+constexpr qint64 kSavedGameLimit = 64 * 1024;
+
+GameFileDialog savedGameDialog(const QString &caption)
+{
+    GameFileDialog dialog;
+    dialog.caption = caption;
+    dialog.filter = QStringLiteral("Korimbo - Reversi fájlok (*.kbr)");
+    dialog.defaultSuffix = QStringLiteral("kbr");
+    dialog.proposedName = QStringLiteral("game");
+    return dialog;
+}
 
 GameWindowConfig reversiConfig()
 {
@@ -67,16 +76,16 @@ TReversiMain::TReversiMain(QWidget *parent) : TGameWindow(reversiConfig(), paren
 
     Options = new TOptions(this);
     connect(Options->BackGroundColorButton, &QPushButton::clicked, this, [this] {
-        chooseColour(Board->backgroundColor(), [this](const QColor &c) { Board->setBackgroundColor(c); });
+        chooseColour(Options, Board->backgroundColor(), [this](const QColor &c) { Board->setBackgroundColor(c); });
     });
     connect(Options->FieldColorButton, &QPushButton::clicked, this, [this] {
-        chooseColour(Board->fieldColor(), [this](const QColor &c) { Board->setFieldColor(c); });
+        chooseColour(Options, Board->fieldColor(), [this](const QColor &c) { Board->setFieldColor(c); });
     });
     connect(Options->FirstPlayerColorButton, &QPushButton::clicked, this, [this] {
-        chooseColour(Board->playerColor(1), [this](const QColor &c) { Board->setPlayerColor(1, c); });
+        chooseColour(Options, Board->playerColor(1), [this](const QColor &c) { Board->setPlayerColor(1, c); });
     });
     connect(Options->SecondPlayerColorButton, &QPushButton::clicked, this, [this] {
-        chooseColour(Board->playerColor(2), [this](const QColor &c) { Board->setPlayerColor(2, c); });
+        chooseColour(Options, Board->playerColor(2), [this](const QColor &c) { Board->setPlayerColor(2, c); });
     });
 
     newGame();
@@ -87,13 +96,6 @@ TReversiMain::~TReversiMain() = default;
 reversi::Mode TReversiMain::mode() const
 {
     return Options->ModeGroup->checkedId() == 1 ? reversi::Mode::PersonVsPerson : reversi::Mode::PersonVsComputer;
-}
-
-void TReversiMain::chooseColour(const QColor &current, const std::function<void(const QColor &)> &apply)
-{
-    QColorDialog dialog(current, Options);
-    if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
-        apply(dialog.selectedColor());
 }
 
 void TReversiMain::newGame()
@@ -115,11 +117,16 @@ void TReversiMain::cellClicked(int column, int row)
     if (!result.moved)
         return;
     afterMove(result);
-    if (!m_game.over() && m_game.toMove() == 2 && mode() == reversi::Mode::PersonVsComputer) {
-        const reversi::MoveResult answer = m_game.computerMove(Random);
-        if (answer.moved)
-            afterMove(answer);
-    }
+    computerTurn();
+}
+
+void TReversiMain::computerTurn()
+{
+    if (m_game.over() || m_game.toMove() != 2 || mode() != reversi::Mode::PersonVsComputer)
+        return;
+    const reversi::MoveResult answer = m_game.computerMove(Random);
+    if (answer.moved)
+        afterMove(answer);
 }
 
 void TReversiMain::afterMove(const reversi::MoveResult &result)
@@ -130,11 +137,16 @@ void TReversiMain::afterMove(const reversi::MoveResult &result)
         showPanels();
         return;
     }
+    showEnd(result.end);
+}
+
+void TReversiMain::showEnd(reversi::End end)
+{
     // A side that lost its last disc clears the turn panel; a counted end says so there.
-    StatusBar1->setPanelText(0, result.end == reversi::End::Counted ? QStringLiteral("Játék vége!") : QString());
+    StatusBar1->setPanelText(0, end == reversi::End::Counted ? QStringLiteral("Játék vége!") : QString());
     StatusBar1->setPanelText(1, text(reversi::scoreText(m_game.count(1), m_game.count(2))));
     SaveItem->setEnabled(false);
-    Msg::information(this, text(reversi::endMessage(result.end, m_game.count(1), m_game.count(2), mode())));
+    Msg::information(this, text(reversi::endMessage(end, m_game.count(1), m_game.count(2), mode())));
 }
 
 void TReversiMain::readOptions(const Settings &settings)
@@ -165,21 +177,14 @@ void TReversiMain::showOptions()
 
 void TReversiMain::saveGame()
 {
-    QFileDialog dialog(this, QStringLiteral("Korimbo - Reversi - Mentés"), QString(), kFilter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("kbr"));
-    dialog.selectFile(QStringLiteral("game"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    saveGameFile(dialog.selectedFiles().constFirst());
+    const QString fileName = askFileToSave(this, savedGameDialog(QStringLiteral("Korimbo - Reversi - Mentés")));
+    if (!fileName.isEmpty())
+        saveGameFile(fileName);
 }
 
 bool TReversiMain::saveGameFile(const QString &fileName)
 {
-    const QByteArray bytes = QByteArray::fromStdString(m_game.toFile());
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!writeGameFile(fileName, QByteArray::fromStdString(m_game.toFile()))) {
         Msg::error(this, QStringLiteral("A játék nem menthető ide: %1").arg(QDir::toNativeSeparators(fileName)));
         return false;
     }
@@ -188,32 +193,33 @@ bool TReversiMain::saveGameFile(const QString &fileName)
 
 void TReversiMain::openGame()
 {
-    QFileDialog dialog(this, QStringLiteral("Korimbo - Reversi - Megnyitás"), QString(), kFilter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("kbr"));
-    dialog.selectFile(QStringLiteral("game"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    openGameFile(dialog.selectedFiles().constFirst());
+    const QString fileName = askFileToOpen(this, savedGameDialog(QStringLiteral("Korimbo - Reversi - Megnyitás")));
+    if (!fileName.isEmpty())
+        openGameFile(fileName);
 }
 
 bool TReversiMain::openGameFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes = readGameFile(fileName, kSavedGameLimit);
+    if (!bytes) {
         Msg::error(this, QStringLiteral("A fájl nem nyitható meg: %1").arg(QDir::toNativeSeparators(fileName)));
         return false;
     }
-    // A saved game is a few dozen bytes; anything much larger is not one.
-    const QByteArray bytes = file.read(64 * 1024);
     std::string error;
-    if (!m_game.fromFile(bytes.toStdString(), &error)) {
+    if (!m_game.fromFile(bytes->toStdString(), &error)) {
         Msg::error(this, QStringLiteral("A mentett játék nem nyitható meg: %1\n%2")
                              .arg(QDir::toNativeSeparators(fileName), text(error)));
         return false;
     }
     Board->update();
+    // An opened position is judged as after a move: a side that cannot move passes, a game
+    // that can go no further ends, and the computer plays when it is its turn.
+    const reversi::End end = m_game.endCheck();
+    if (end != reversi::End::None) {
+        showEnd(end);
+        return true;
+    }
     showPanels();
+    computerTurn();
     return true;
 }

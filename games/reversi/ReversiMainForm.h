@@ -4,7 +4,6 @@
 #include "core/Random.h"
 
 #include <QColor>
-#include <functional>
 
 class QAction;
 class StatusBar;
@@ -52,8 +51,10 @@ protected:
 
 private:
     void afterMove(const reversi::MoveResult &result);
+    // The computer's move when it is player 2's turn in "Személy - Számítógép".
+    void computerTurn();
+    void showEnd(reversi::End end);
     void showPanels();
-    void chooseColour(const QColor &current, const std::function<void(const QColor &)> &apply);
 
     reversi::ReversiGame m_game;
 };

@@ -39,8 +39,8 @@ void CheckersPlay::newGame()
     m_phase = Phase::ChoosePiece;
     m_lastFrom.reset();
     m_lastTo.reset();
-    // Each game starts the computer afresh, so the same play gives the same game.
-    m_remembered.reset();
+    // The computer's remembered square is its own, not the game's: it carries over into the
+    // next game and into an opened one.
     m_held = false;
     changed();
 }
@@ -55,7 +55,29 @@ void CheckersPlay::setPosition(const std::array<char, 64> &board, bool xToMove, 
     m_phase = Phase::ChoosePiece;
     m_lastFrom.reset();
     m_lastTo.reset();
-    m_remembered.reset();
+    m_held = false;
+    changed();
+}
+
+void CheckersPlay::openPosition(const std::array<char, 64> &board, std::optional<bool> xToMove, int halfMoves)
+{
+    if (xToMove) {
+        setPosition(board, *xToMove, halfMoves);
+        return;
+    }
+    // A file without its side line keeps the state on the board: a game going on keeps its side
+    // to move, an ended one stays over (its list stays empty).
+    if (game.state == TCheckers::XToMove || game.state == TCheckers::OToMove) {
+        setPosition(board, game.state == TCheckers::XToMove, halfMoves);
+        return;
+    }
+    game.board = board;
+    game.moves.clear();
+    m_halfMoves = halfMoves;
+    m_highlight = false;
+    m_phase = Phase::ChoosePiece;
+    m_lastFrom.reset();
+    m_lastTo.reset();
     m_held = false;
     changed();
 }

@@ -46,6 +46,9 @@ public:
     // A position from outside (a saved game, the bench): the side to move's list generated,
     // the click cycle at its start. The computer is not asked to move here.
     void setPosition(const std::array<char, 64> &board, bool xToMove, int halfMoves);
+    // A saved game's position: with its side to move, or, when the file gives none, in the state
+    // of the game on the board (an ended game stays over until the end test speaks).
+    void openPosition(const std::array<char, 64> &board, std::optional<bool> xToMove, int halfMoves);
 
     Phase phase() const { return m_phase; }
     std::string statusText() const;

@@ -269,6 +269,40 @@ TEST(CheckersPlayTest, PersonsMoveThatLeavesTheComputerStuckEndsTheGame)
     EXPECT_EQ(p.play.game.state, TCheckers::OBlocked);
 }
 
+TEST(CheckersPlayTest, AnOpenedPositionWithoutASideKeepsTheStateOfTheGameBefore)
+{
+    const std::vector<std::string> rows = {"........", "........", ".o......", "........",
+                                           "........", "........", "........", "x......."};
+    struct Case
+    {
+        int stateBefore;
+        std::optional<bool> xToMove;
+        int stateAfter;
+        std::size_t moves;
+    };
+    const Case cases[] = {
+        {TCheckers::XToMove, std::nullopt, TCheckers::XToMove, 1},
+        {TCheckers::OToMove, std::nullopt, TCheckers::OToMove, 2},
+        {TCheckers::OBlocked, std::nullopt, TCheckers::OBlocked, 0},
+        {TCheckers::XBlocked, std::nullopt, TCheckers::XBlocked, 0},
+        {TCheckers::NoPieces, std::nullopt, TCheckers::NoPieces, 0},
+        {TCheckers::OBlocked, true, TCheckers::XToMove, 1},
+        {TCheckers::XToMove, false, TCheckers::OToMove, 2},
+    };
+    for (const Case &c : cases) {
+        Played p(rows, true, CheckersPlay::PersonPerson);
+        p.play.game.state = c.stateBefore;
+        p.play.game.moves.clear();
+        p.play.openPosition(board(rows), c.xToMove, 7);
+        EXPECT_EQ(p.play.game.state, c.stateAfter) << c.stateBefore;
+        EXPECT_EQ(p.play.game.moves.size(), c.moves) << c.stateBefore;
+        EXPECT_EQ(text(p.play.game.board), text(board(rows)));
+        EXPECT_EQ(p.play.halfMoves(), 7);
+        // An ended game stays over: its end test gives the verdict at once.
+        EXPECT_EQ(p.play.endTest(), c.moves == 0) << c.stateBefore;
+    }
+}
+
 TEST(CheckersComputer, ChoosesTheFirstOfTheBestScoresAndTheFirstMoveWhenNoneIsPositive)
 {
     struct Case

@@ -7,6 +7,7 @@
 #include "CheckersOptionsForm.h"
 #include "CheckersPieces.h"
 #include "CheckersSettings.h"
+#include "FileSizeLimit.h"
 #include "ModalDriver.h"
 #include "ProgramFolder.h"
 #include "app/WindowLook.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -211,6 +213,104 @@ TEST_F(CheckersWindow, TheComputerStuckWithLessMaterialLoses)
     move(5, 2, 3, 4);
     EXPECT_EQ(driver.messageTexts(), QStringList{"Gratulálok, nyertél!"});
     EXPECT_EQ(window->statusText(), QStringLiteral("Játék vége!"));
+}
+
+// Red takes blue's last movable piece: blue, left with a man on the bottom row, cannot move.
+const QByteArray kRedWinsInOne =
+    rows({"........", "........", "........", "........", "...o....", "..x.....", ".......x", "o......."});
+
+TEST_F(CheckersWindow, TheVerdictComesBeforeGameOverInTheStatus)
+{
+    start();
+    ASSERT_TRUE(writeFile("win.kbd", savedGame(kRedWinsInOne, "True")));
+    ASSERT_TRUE(window->openGameFile(file("win.kbd")));
+    QString statusUnderTheBox;
+    ModalDriver driver;
+    driver.when<QMessageBox>([this, &statusUnderTheBox](QWidget *box) {
+        statusUnderTheBox = window->statusText();
+        ModalDriver::click(QStringLiteral("OK"))(box);
+    });
+    move(5, 2, 3, 4);
+    EXPECT_EQ(driver.messageTexts(), QStringList{"Gratulálok, nyertél!"});
+    EXPECT_EQ(statusUnderTheBox, QStringLiteral("Válaszd ki a bábut amivel lépni kívánsz!"));
+    EXPECT_EQ(window->Grid->cell(3, 4), 'x') << "the box stands over the final position";
+    EXPECT_EQ(window->statusText(), QStringLiteral("Játék vége!"));
+}
+
+TEST_F(CheckersWindow, AnEndedGameStaysOverWhenAFileGivesNoSideToMove)
+{
+    start();
+    ASSERT_TRUE(writeFile("win.kbd", savedGame(kRedWinsInOne, "True")));
+    ASSERT_TRUE(window->openGameFile(file("win.kbd")));
+    {
+        ModalDriver driver;
+        driver.answer(QStringLiteral("OK"));
+        move(5, 2, 3, 4);
+        ASSERT_EQ(window->Play.game.state, checkers::TCheckers::OBlocked);
+    }
+    // The same final position, saved after its end: no "True"/"False" line. Red could still move
+    // here, but the game is over and stays over.
+    const QByteArray ended =
+        rows({"........", "........", "........", "....x...", "........", "........", ".......x", "o......."});
+    ASSERT_TRUE(writeFile("ended.kbd", savedGame(ended, QByteArray(), {"1. 6,3 - 4,5"})));
+    ModalDriver driver;
+    driver.answer(QStringLiteral("OK"));
+    ASSERT_TRUE(window->openGameFile(file("ended.kbd")));
+    EXPECT_EQ(window->Play.game.state, checkers::TCheckers::OBlocked);
+    EXPECT_EQ(driver.messageTexts(), QStringList{"Gratulálok, nyertél!"});
+    EXPECT_EQ(window->statusText(), QStringLiteral("Játék vége!"));
+    EXPECT_EQ(boardText(window->Grid), QString::fromLatin1(ended));
+    clickCell(3, 4);
+    EXPECT_EQ(window->statusText(), QStringLiteral("Játék vége!")) << "no piece can be chosen";
+    EXPECT_FALSE(window->Play.highlight());
+}
+
+TEST_F(CheckersWindow, TheComputerKeepsItsRememberedSquareOverANewGameAndAnOpenedOne)
+{
+    start();
+    move(5, 0, 4, 1);
+    const std::optional<checkers::Square> remembered = window->Play.rememberedSquare();
+    ASSERT_TRUE(remembered.has_value()) << "the computer has answered";
+    window->newGameItem()->trigger();
+    EXPECT_EQ(window->Play.rememberedSquare(), remembered);
+    ASSERT_TRUE(writeFile("blue.kbd", savedGame(kInitialBoard, "True")));
+    ASSERT_TRUE(window->openGameFile(file("blue.kbd")));
+    EXPECT_EQ(window->Play.rememberedSquare(), remembered);
+}
+
+TEST_F(CheckersWindow, MovesLinesKeepTheirBytesInTheEightBitCodePage)
+{
+    start();
+    QByteArray everyHighByte;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        everyHighByte += char(b);
+    const QByteArray bytes =
+        savedGame(kInitialBoard, "True", {"1. 6,1 - 5,2 \xF5\xFB", "                  2. 3,2 - 4,1 " + everyHighByte});
+    ASSERT_TRUE(writeFile("accents.kbd", bytes));
+    ASSERT_TRUE(window->openGameFile(file("accents.kbd")));
+    EXPECT_EQ(window->movesShown().value(0), QStringLiteral("1. 6,1 - 5,2 őű"));
+    ASSERT_TRUE(window->saveGameFile(file("again.kbd")));
+    EXPECT_EQ(readWholeFile(file("again.kbd")), bytes);
+}
+
+TEST_F(CheckersWindow, AFailedSaveKeepsTheOldSavedGame)
+{
+    start();
+    move(5, 0, 4, 1);
+    const QByteArray old = savedGame(kInitialBoard, "True");
+    ASSERT_TRUE(writeFile("kept.kbd", old));
+    ModalDriver driver;
+    driver.answer(QStringLiteral("OK"));
+    {
+        FileSizeLimit fullDisk(8);
+        EXPECT_FALSE(window->saveGameFile(file("kept.kbd")));
+    }
+    EXPECT_EQ(readWholeFile(file("kept.kbd")), old);
+    ASSERT_EQ(driver.messages().size(), 1);
+    EXPECT_TRUE(driver.messageTexts().first().startsWith(QStringLiteral("A játszma nem menthető ide: ")));
+    // With room on the disk the same save goes through.
+    EXPECT_TRUE(window->saveGameFile(file("kept.kbd")));
+    EXPECT_NE(readWholeFile(file("kept.kbd")), old);
 }
 
 TEST_F(CheckersWindow, SavedGameOpensWithBoardSideAndMovesAndNumbersOn)

@@ -91,8 +91,17 @@ MoveResult ReversiGame::click(int column, int row)
     m_counts[mover - 1] += gained;
     m_counts[2 - mover] -= gained - 1;
     m_toMove = 3 - mover;
+    result.end = endCheck();
+    return result;
+}
 
-    if (count(1) == 0)
+End ReversiGame::endCheck()
+{
+    if (over())
+        return m_end;
+    if (count(1) == 0 && count(2) == 0)
+        m_end = End::Counted; // an empty board: nobody has won
+    else if (count(1) == 0)
         m_end = End::FirstWiped;
     else if (count(2) == 0)
         m_end = End::SecondWiped;
@@ -105,8 +114,7 @@ MoveResult ReversiGame::click(int column, int row)
         if (!hasMove())
             m_end = End::Counted;
     }
-    result.end = m_end;
-    return result;
+    return m_end;
 }
 
 MoveResult ReversiGame::computerMove(KRandom &random)

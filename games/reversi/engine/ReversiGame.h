@@ -54,6 +54,12 @@ public:
     // the game may end.
     MoveResult click(int column, int row);
 
+    // The end rules applied to the position as it stands, as after a move: a side without discs
+    // or a full board ends the game; a side to move that cannot move passes, and when neither
+    // side can move the game ends with the counts compared. For a position from outside (an
+    // opened file) that would otherwise wait for a move that can never come.
+    End endCheck();
+
     // The computer's turn: random cells (column, then row) until player 2 has moved and it is no
     // longer its turn, or the game is over. Returns what the last move did.
     MoveResult computerMove(KRandom &random);

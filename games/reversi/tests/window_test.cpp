@@ -1,6 +1,7 @@
 // The reversi window played as a player plays it: clicks on the board, the computer's answers,
 // the ends with their messages, saved games, the options read at the start and written at the
 // close.
+#include "FileSizeLimit.h"
 #include "ModalDriver.h"
 #include "ProgramFolder.h"
 #include "ReversiBoard.h"
@@ -233,14 +234,77 @@ TEST_F(ReversiWindow, SavedGameOpensAgainWithItsScore)
     EXPECT_EQ(boardText(), before);
     EXPECT_EQ(window->game().toMove(), toMove);
 
-    // A game of 35 red and 29 blue discs shows that score.
+    // A game of 35 red and 29 blue discs shows that score; its board is full, so it is over.
     const QString full = folder.filePath(QStringLiteral("full.kbr"));
     ASSERT_TRUE(writeWholeFile(full, "[ReversiBoard]\r\n" + QByteArray(35, '1') + QByteArray(29, '2')
                                          + "\r\n[WhiteToMove]\r\nFalse\r\n[Scores]\r\nRed: 35\r\nBlue: 29\r\n"));
     typeFileName(driver, full);
+    driver.answer(QStringLiteral("OK"));
     window->OpenItem->trigger();
     EXPECT_EQ(panel(1), QStringLiteral("Játékállás: Első játékos 35 - 29 Második játékos"));
-    EXPECT_EQ(panel(0), QStringLiteral("A(z) Második játékos következik"));
+    EXPECT_EQ(panel(0), QStringLiteral("Játék vége!"));
+    EXPECT_EQ(driver.messageTexts(), QStringList{QStringLiteral("Gratulálok, nyertél!")});
+}
+
+TEST_F(ReversiWindow, AnOpenedPositionIsJudgedAsAfterAMove)
+{
+    struct Case
+    {
+        const char *what;
+        int mode;
+        QStringList rows;
+        bool firstToMove;
+        QString message; // empty: the game goes on
+        QString turnPanel;
+        int discs;       // on the board afterwards
+    };
+    const QStringList rest(7, QStringLiteral("........"));
+    const Case cases[] = {
+        // Player 1 cannot move, player 2 can.
+        {"the second person moves", 1, QStringList{"OX......"} + rest, true, {},
+         QStringLiteral("A(z) Második játékos következik"), 2},
+        {"the computer moves at once and takes the last disc", 0, QStringList{"OX......"} + rest, true,
+         QStringLiteral("Sajnos vesztettél!"), QString(), 3},
+        // Neither side can move: the counts decide.
+        {"nobody can move", 0, QStringList{"X.O....."} + QStringList{"X......."} + QStringList(6, "........"), true,
+         QStringLiteral("Gratulálok, nyertél!"), QStringLiteral("Játék vége!"), 3},
+        // The computer is to move in the file.
+        {"the computer's turn", 0,
+         QStringList{"........", "........", "........", "...XO...", "...OX...", "........", "........", "........"}, false,
+         {}, QStringLiteral("A(z) Első játékos következik"), 5},
+    };
+    start();
+    for (const Case &c : cases) {
+        window->Options->ModeGroup->button(c.mode)->setChecked(true);
+        ModalDriver driver;
+        if (!c.message.isEmpty())
+            driver.answer(QStringLiteral("OK"));
+        open(c.rows, c.firstToMove);
+        EXPECT_EQ(driver.messageTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.what;
+        EXPECT_EQ(panel(0), c.turnPanel) << c.what;
+        EXPECT_EQ(window->game().count(1) + window->game().count(2), c.discs) << c.what;
+        EXPECT_EQ(window->game().over(), !c.message.isEmpty()) << c.what;
+    }
+}
+
+TEST_F(ReversiWindow, AFailedSaveKeepsTheOldSavedGame)
+{
+    start();
+    click(3, 5);
+    const QString file = folder.filePath(QStringLiteral("kept.kbr"));
+    const QByteArray old = kbr(QStringList(8, QStringLiteral("XXXXXXXX")), true);
+    ASSERT_TRUE(writeWholeFile(file, old));
+    ModalDriver driver;
+    driver.answer(QStringLiteral("OK"));
+    {
+        FileSizeLimit fullDisk(8);
+        EXPECT_FALSE(window->saveGameFile(file));
+    }
+    EXPECT_EQ(readWholeFile(file), old);
+    ASSERT_EQ(driver.messages().size(), 1);
+    EXPECT_TRUE(driver.messages()[0].text.startsWith(QStringLiteral("A játék nem menthető ide: ")));
+    EXPECT_TRUE(window->saveGameFile(file)) << "with room on the disk";
+    EXPECT_EQ(readWholeFile(file), QByteArray::fromStdString(window->game().toFile()));
 }
 
 TEST_F(ReversiWindow, DamagedFilesAreRefusedWithAMessageAndChangeNothing)
