@@ -4,6 +4,7 @@
 
 #include "app/Cp1250.h"
 #include "app/Program.h"
+#include "core/BmpHeader.h"
 #include "core/Random.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QStringDecoder>
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -94,19 +96,17 @@ const QString kConfigFile = QStringLiteral("Config.txt");
 // the data has been checked by the caller.
 QImage decodePlainBitmap(const QByteArray &bytes)
 {
-    const auto u8 = [&bytes](int at) { return quint32(quint8(bytes[at])); };
-    const auto u16 = [&](int at) { return u8(at) | (u8(at + 1) << 8); };
-    const auto u32 = [&](int at) { return u16(at) | (u16(at + 2) << 16); };
-    if (bytes.size() < 54 || u32(14) < 40 || u32(30) != 0 || u16(26) != 1)
+    const Bmp::Header h = Bmp::readHeader(std::string_view(bytes.constData(), size_t(bytes.size())));
+    if (!h.hasInfo || h.compression != 0 || h.planes != 1)
         return {};
-    const int bits = int(u16(28));
-    const qint32 width = qint32(u32(18));
-    const qint32 rawHeight = qint32(u32(22));
-    const qint32 height = rawHeight < 0 ? -rawHeight : rawHeight;
+    const int bits = int(h.bitCount);
+    const qint32 width = h.width;
+    const qint32 rawHeight = h.rawHeight;
+    const qint32 height = qint32(h.height());
     if ((bits != 24 && bits != 32) || width <= 0 || height <= 0 || width > 4096 || height > 4096)
         return {};
-    const qint64 stride = ((qint64(width) * bits + 31) / 32) * 4;
-    const qint64 offset = u32(10);
+    const qint64 stride = h.stride();
+    const qint64 offset = h.dataOffset;
     if (offset + stride * height > bytes.size())
         return {};
     QImage image(width, height, QImage::Format_RGB32);
@@ -131,25 +131,17 @@ QImage loadPicture(const QString &file)
         throwUnreadable(file);
     const QByteArray bytes = f.read(f.size());
     f.close();
-    const auto u8 = [&bytes](int at) { return quint32(quint8(bytes[at])); };
-    const auto u16 = [&](int at) { return u8(at) | (u8(at + 1) << 8); };
-    const auto u32 = [&](int at) { return u16(at) | (u16(at + 2) << 16); };
-    if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M')
+    const Bmp::Header h = Bmp::readHeader(std::string_view(bytes.constData(), size_t(bytes.size())));
+    if (bytes.size() < 26 || !h.signature)
         throwUnreadable(file);
-    const quint32 dataOffset = u32(10);
-    const quint32 headerSize = u32(14);
-    if (headerSize >= 40 && bytes.size() >= 54) {
-        const qint64 width = qint32(u32(18));
-        const qint64 height = qAbs(qint64(qint32(u32(22))));
-        const quint32 bitCount = u16(28);
-        const quint32 compression = u32(30);
+    if (h.hasInfo) {
         // Uncompressed rows (plain or with bit-field masks) have a known length; compressed
         // pictures are left to the reader.
-        if ((compression == 0 || compression == 3) && width > 0 && bitCount > 0 && bitCount <= 32) {
+        if ((h.compression == 0 || h.compression == 3) && h.width > 0 && h.bitCount > 0 && h.bitCount <= 32) {
             // Compared by division: a header may promise rows whose total length overflows.
-            const qint64 stride = ((width * bitCount + 31) / 32) * 4;
-            const qint64 rowBytes = bytes.size() - qint64(dataOffset);
-            if (rowBytes < 0 || height > rowBytes / stride)
+            const qint64 stride = h.stride();
+            const qint64 rowBytes = bytes.size() - qint64(h.dataOffset);
+            if (rowBytes < 0 || h.height() > rowBytes / stride)
                 throwUnreadable(file);
         }
     }

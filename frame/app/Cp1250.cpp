@@ -62,3 +62,14 @@ QByteArray Cp1250::encode(const QString &text)
     }
     return out;
 }
+
+bool Cp1250::canHold(const QString &text)
+{
+    const auto &table = reverseTable();
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u >= 0x80 && !table.contains(u))
+            return false;
+    }
+    return true;
+}

@@ -7,4 +7,7 @@
 namespace Cp1250 {
 QString decode(const QByteArray &bytes);
 QByteArray encode(const QString &text);
+// True when every character of the text has a byte of its own in the code page, so that
+// encode() and decode() give the text back unchanged.
+bool canHold(const QString &text);
 }

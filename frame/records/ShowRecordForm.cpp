@@ -2,6 +2,7 @@
 
 #include "dialogs/MessageBoxes.h"
 #include "records/ModifyNameForm.h"
+#include "app/PrivateTempFolder.h"
 #include "app/Program.h"
 #include "records/RecordMail.h"
 #include "app/Settings.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -374,10 +376,10 @@ void TShowRecord::sendRecord(int level)
     // The picture goes into a folder of its own inside the temporary folder, so no other user of
     // that folder can put a file or link in its place. The folder and the picture go when this
     // function returns, however it returns.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/korimbo-record-XXXXXX"));
-    const QString picturePath = folder.isValid() ? folder.filePath(lv.attachmentName) : QString();
+    const std::unique_ptr<QTemporaryDir> folder = makePrivateTempFolder(QStringLiteral("record"));
+    const QString picturePath = folder ? folder->filePath(lv.attachmentName) : QString();
     bool written = false;
-    if (folder.isValid()) {
+    if (folder) {
         QImageWriter writer(picturePath, "jpeg");
         written = writer.write(recordPicture());
     }

@@ -1,6 +1,7 @@
 #include "MozaikaForms.h"
 
 #include "MozaikaSettings.h"
+#include "app/Cp1250.h"
 #include "app/WindowLook.h"
 #include "dialogs/MessageBoxes.h"
 
@@ -120,6 +121,10 @@ TNewGame::TNewGame(QWidget *parent) : QDialog(parent)
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     };
 
+    // The preview shows the current entry however it became current (a click, the arrow keys,
+    // the program), so OK always starts the picture the player sees. A click on an entry whose
+    // file cannot be read also says so at once.
+    connect(ListBox, &QListWidget::currentRowChanged, this, [this] { previewCurrent(); });
     connect(ListBox, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         selectEntry(ListBox->row(item), true);
     });
@@ -162,49 +167,67 @@ void TNewGame::showPreview(const QImage &picture)
                                                              Qt::SmoothTransformation)));
 }
 
-bool TNewGame::selectEntry(int row, bool reportFailure)
+void TNewGame::previewCurrent()
 {
-    if (row < 0 || row >= ListBox->count()) {
-        ListBox->setCurrentRow(-1);
-        showPreview({});
-        return false;
-    }
-    ListBox->setCurrentRow(row);
     const QString file = selectedFile();
+    if (file.isEmpty()) {
+        showPreview({});
+        return;
+    }
     const QImage picture = readPicture(file);
     showPreview(picture);
-    if (!picture.isNull())
-        return true;
-    m_previewError = QStringLiteral("A kép nem tölthető be, mert a fájl hiányzik vagy sérült:\n%1\n"
-                                    "Válassz másik képet!")
-                         .arg(QDir::toNativeSeparators(file));
-    if (reportFailure)
+    if (picture.isNull())
+        m_previewError = QStringLiteral("A kép nem tölthető be, mert a fájl hiányzik vagy sérült:\n%1\n"
+                                        "Válassz másik képet!")
+                             .arg(QDir::toNativeSeparators(file));
+}
+
+bool TNewGame::selectEntry(int row, bool reportFailure)
+{
+    if (row < 0 || row >= ListBox->count())
+        row = -1;
+    // A change of the current row previews through the list's signal; the same row again is read
+    // again, as its file may have changed meanwhile.
+    if (ListBox->currentRow() == row)
+        previewCurrent();
+    else
+        ListBox->setCurrentRow(row);
+    if (reportFailure && !m_previewError.isEmpty())
         Msg::warning(this, m_previewError);
-    return false;
+    return !m_preview.isNull();
 }
 
 void TNewGame::addPictures()
 {
     const QStringList files = chooseFiles ? chooseFiles(this) : QStringList();
-    QStringList refused;
-    QImage first;
+    QStringList unreadable;
+    QStringList unstorable;
+    int added = 0;
     for (const QString &file : files) {
-        const QImage picture = readPicture(file);
-        if (picture.isNull()) {
-            refused << QDir::toNativeSeparators(file);
+        const QString entry = QDir::toNativeSeparators(file);
+        // The list is kept in the settings file, whose text is Windows-1250: a path with any other
+        // character would come back with '?' in its place at the next start and be lost.
+        if (!Cp1250::canHold(entry)) {
+            unstorable << entry;
             continue;
         }
-        if (first.isNull())
-            first = picture;
-        ListBox->addItem(QDir::toNativeSeparators(file));
+        if (readPicture(file).isNull()) {
+            unreadable << entry;
+            continue;
+        }
+        ListBox->addItem(entry);
+        ++added;
     }
-    if (!first.isNull()) {
-        showPreview(first);
-        ListBox->setCurrentRow(ListBox->count() - 1);
-    }
-    if (!refused.isEmpty())
+    if (added > 0)
+        selectEntry(ListBox->count() - 1, false);
+    if (!unreadable.isEmpty())
         Msg::warning(this, QStringLiteral("Ez a kép nem olvasható be, ezért nem került a listába:\n%1")
-                               .arg(refused.join(QLatin1Char('\n'))));
+                               .arg(unreadable.join(QLatin1Char('\n'))));
+    if (!unstorable.isEmpty())
+        Msg::warning(this, QStringLiteral("Ennek a képnek az elérési útjában olyan betű van, amelyet a beállítások "
+                                          "nem tudnak megőrizni, ezért nem került a listába:\n%1\n"
+                                          "Nevezd át a fájlt vagy a mappáját, vagy másold a képet egy másik mappába!")
+                               .arg(unstorable.join(QLatin1Char('\n'))));
 }
 
 void TNewGame::deleteSelected()

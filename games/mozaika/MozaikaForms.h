@@ -64,7 +64,7 @@ public:
     QStringList images() const;
     void setImages(const QStringList &images);
     // Selects and previews an entry (nothing for an index outside the list). False when the
-    // entry's file cannot be read.
+    // entry's file cannot be read; with `reportFailure` the player is told so.
     bool selectEntry(int row, bool reportFailure);
     QImage previewImage() const { return m_preview; }
     // The file of the selected entry.
@@ -82,6 +82,8 @@ public:
 
 private:
     void showPreview(const QImage &picture);
+    // Reads the current entry's picture into the preview (an empty preview without one).
+    void previewCurrent();
 
     QImage m_preview;
     QString m_previewError;

@@ -5,7 +5,9 @@
 #include "MozaikaSettings.h"
 #include "app/Settings.h"
 #include "app/WindowLook.h"
+#include "app/PrivateTempFolder.h"
 #include "dialogs/MessageBoxes.h"
+#include "widgets/SecondsText.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -75,11 +77,6 @@ TMozaikaMain::TMozaikaMain(QWidget *parent) : TGameWindow(windowConfig(), parent
 
 TMozaikaMain::~TMozaikaMain() = default;
 
-QString TMozaikaMain::formatSeconds(int seconds)
-{
-    return QString::number(seconds).rightJustified(4, QLatin1Char('0'));
-}
-
 QString TMozaikaMain::timeText() const
 {
     return TimeForm->TimeLabel->text();
@@ -97,7 +94,11 @@ int TMozaikaMain::lastUsedSize() const
 
 QString TMozaikaMain::workingPictureFile()
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("kbmozaika.bmp"));
+    // A fixed name straight in the shared temporary folder could be taken beforehand by another
+    // user's file or link; inside a folder of our own it cannot.
+    if (!m_workFolder)
+        m_workFolder = makePrivateTempFolder(QStringLiteral("mozaika"));
+    return m_workFolder ? m_workFolder->filePath(QStringLiteral("kbmozaika.bmp")) : QString();
 }
 
 void TMozaikaMain::readOptions(const Settings &s)
@@ -131,7 +132,8 @@ void TMozaikaMain::writeOptions(Settings &s)
     using namespace MozaikaSettings;
     writeWindowOptions(s, currentOptions());
     writeImages(s, NewGame->images());
-    QFile::remove(workingPictureFile());
+    // The working picture goes with its folder.
+    m_workFolder.reset();
 }
 
 void TMozaikaMain::aboutToClose()
@@ -203,12 +205,18 @@ bool TMozaikaMain::startChosen(int row, const QString &file)
         return false;
     const int n = BoardSize->sizeIndex() + 3;
     const QImage copy = TBoardSize::withFilledGap(NewGame->previewImage(), n, BoardSize->fillColor());
-    if (!copy.save(workingPictureFile(), "BMP")) {
-        Msg::error(this, QStringLiteral("A munkakép nem menthető el ide:\n%1")
-                             .arg(QDir::toNativeSeparators(workingPictureFile())));
+    const QString working = workingPictureFile();
+    if (working.isEmpty()) {
+        Msg::error(this, QStringLiteral("A munkakép nem menthető el, mert az ideiglenes mappában nem hozható létre "
+                                        "a program saját mappája:\n%1")
+                             .arg(QDir::toNativeSeparators(QDir::tempPath())));
         return false;
     }
-    return startGame(workingPictureFile(), n);
+    if (!copy.save(working, "BMP")) {
+        Msg::error(this, QStringLiteral("A munkakép nem menthető el ide:\n%1").arg(QDir::toNativeSeparators(working)));
+        return false;
+    }
+    return startGame(working, n);
 }
 
 bool TMozaikaMain::startGame(const QString &file, int n)
@@ -233,7 +241,7 @@ bool TMozaikaMain::startGame(const QString &file, int n)
     ShowImage->setPicture(picture);
     setClientSize(MozaikaGame->size() + QSize(2 * kMargin, 2 * kMargin));
     MozaikaGame->Shuffle();
-    TimeForm->TimeLabel->setText(formatSeconds(0));
+    TimeForm->TimeLabel->setText(secondsText(0));
     Timer->start();
     MozaikaGame->setEnabled(true);
     TimeForm->show();
@@ -245,7 +253,7 @@ bool TMozaikaMain::startGame(const QString &file, int n)
 void TMozaikaMain::TimerTimer()
 {
     ++m_seconds;
-    TimeForm->TimeLabel->setText(formatSeconds(m_seconds));
+    TimeForm->TimeLabel->setText(secondsText(m_seconds));
 }
 
 void TMozaikaMain::MozaikaGameGameOver()
@@ -253,7 +261,7 @@ void TMozaikaMain::MozaikaGameGameOver()
     Timer->stop();
     Msg::information(this, QStringLiteral("Gratulálok, a képet kiraktad ") + timeText() +
                                QStringLiteral(" másodperc alatt!"));
-    TimeForm->TimeLabel->setText(formatSeconds(0));
+    TimeForm->TimeLabel->setText(secondsText(0));
     MozaikaGame->setEnabled(false);
     m_seconds = 0;
 }

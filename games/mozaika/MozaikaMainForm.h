@@ -3,6 +3,8 @@
 #include "MozaikaSettings.h"
 
 #include <QColor>
+#include <QTemporaryDir>
+#include <memory>
 
 class QTimer;
 class TBoardSize;
@@ -40,9 +42,9 @@ public:
     QString timeText() const;
     QColor fillColor() const;
     int lastUsedSize() const;
-    // The working copy of a player's picture, in the temporary folder.
-    static QString workingPictureFile();
-    static QString formatSeconds(int seconds);
+    // The working copy of a player's picture, "kbmozaika.bmp" in the program's own folder inside
+    // the temporary folder; empty when that folder cannot be made.
+    QString workingPictureFile();
 
     // Sets a game up on a picture file with n x n pieces; false, with a message, when the file
     // cannot be read.
@@ -73,4 +75,7 @@ private:
     void setShowImage(bool show);
 
     int m_seconds = 0;
+    // Made when a player's picture is first played, removed with its contents when the window
+    // closes.
+    std::unique_ptr<QTemporaryDir> m_workFolder;
 };

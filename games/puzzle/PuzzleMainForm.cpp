@@ -3,6 +3,7 @@
 #include "PuzzleGame.h"
 #include "PuzzleOptionsForm.h"
 #include "PuzzleSettings.h"
+#include "widgets/SecondsText.h"
 #include "widgets/StatusBar.h"
 
 #include <QTimer>
@@ -38,7 +39,7 @@ TPuzzleMain::TPuzzleMain(QWidget *parent) : TGameWindow(windowConfig(), parent)
 
     StatusBar1 = new StatusBar(area);
     StatusBar1->addPanel(40, QStringLiteral("Idő:"));
-    m_timePanel = StatusBar1->addPanel(70, formatSeconds(0));
+    m_timePanel = StatusBar1->addPanel(70, secondsText(0));
     StatusBar1->addPanel(50);
     StatusBar1->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
 
@@ -58,11 +59,6 @@ TPuzzleMain::TPuzzleMain(QWidget *parent) : TGameWindow(windowConfig(), parent)
 }
 
 TPuzzleMain::~TPuzzleMain() = default;
-
-QString TPuzzleMain::formatSeconds(int seconds)
-{
-    return QString::number(seconds).rightJustified(4, QLatin1Char('0'));
-}
 
 QString TPuzzleMain::timeText() const
 {
@@ -108,7 +104,7 @@ void TPuzzleMain::newGame()
     setGameOn(false);
     PuzzleGame->NewGame(true);
     m_seconds = 0;
-    StatusBar1->setPanelText(m_timePanel, formatSeconds(0));
+    StatusBar1->setPanelText(m_timePanel, secondsText(0));
     OptionsItem->setEnabled(false);
     PuzzleGame->setFocus();
 }
@@ -117,7 +113,7 @@ void TPuzzleMain::PuzzleGameGameStarted()
 {
     Timer->stop();
     m_seconds = 0;
-    StatusBar1->setPanelText(m_timePanel, formatSeconds(0));
+    StatusBar1->setPanelText(m_timePanel, secondsText(0));
     Timer->start();
     setGameOn(true);
 }
@@ -125,7 +121,7 @@ void TPuzzleMain::PuzzleGameGameStarted()
 void TPuzzleMain::TimerTimer()
 {
     ++m_seconds;
-    StatusBar1->setPanelText(m_timePanel, formatSeconds(m_seconds));
+    StatusBar1->setPanelText(m_timePanel, secondsText(m_seconds));
 }
 
 void TPuzzleMain::PuzzleGameGameFinished()

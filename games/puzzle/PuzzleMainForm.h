@@ -33,8 +33,6 @@ public:
     QString timeText() const;
     // The level the board is set to: 0 easy .. 3 very hard.
     int level() const { return m_level; }
-    // At least four digits with leading zeros.
-    static QString formatSeconds(int seconds);
 
 protected:
     void newGame() override;

@@ -101,6 +101,13 @@ TEST_F(SettingsTest, StringsRoundTripThroughWindows1250)
     for (int b = 1; b < 256; ++b)
         everyByte += char(b);
     EXPECT_EQ(Cp1250::encode(Cp1250::decode(everyByte)), everyByte);
+    // What the code page can hold is exactly what comes back unchanged.
+    EXPECT_TRUE(Cp1250::canHold(name + Cp1250::decode(everyByte)));
+    for (const QString &foreign : {QStringLiteral("C:\\Képek\\\u0436.bmp"), QStringLiteral("/home/\u00F1/a.bmp"),
+                                   QStringLiteral("\u65E5"), QStringLiteral("x\U0001F600")}) {
+        EXPECT_FALSE(Cp1250::canHold(foreign)) << foreign.toStdString();
+        EXPECT_NE(Cp1250::decode(Cp1250::encode(foreign)), foreign);
+    }
     // A present but empty value is empty, not the default; quotes around a value are dropped.
     writeFile("[S]\r\nEmpty=\r\nQuoted=\" x \"\r\n");
     EXPECT_EQ(s.readString("S", "Empty", "def"), QString());

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -19,6 +20,7 @@
 
 #include "ModalDriver.h"
 #include "ProgramFolder.h"
+#include <functional>
 #include <memory>
 
 using mozaika::TOptions;
@@ -175,9 +177,10 @@ TEST_F(MozaikaWindow, APlayersPictureGetsItsSizeAndFillColourInAWorkingCopyDelet
     win->NewGameItem->trigger();
     EXPECT_EQ(player.unexpected, 0);
     EXPECT_EQ(board()->PuzzleSize(), 5);
-    const QString working = TMozaikaMain::workingPictureFile();
+    const QString working = win->workingPictureFile();
     EXPECT_EQ(board()->FileName(), working);
     ASSERT_TRUE(working.startsWith(temp));
+    const QString workFolder = QFileInfo(working).path();
     const QImage copy(working);
     // The bottom-right piece area, from 200 - 40 and 150 - 30 on, is red; the rest is the picture.
     EXPECT_EQ(copy.pixelColor(160, 120), QColor(255, 0, 0));
@@ -186,6 +189,7 @@ TEST_F(MozaikaWindow, APlayersPictureGetsItsSizeAndFillColourInAWorkingCopyDelet
 
     win->close();
     EXPECT_FALSE(QFile::exists(working));
+    EXPECT_FALSE(QFileInfo::exists(workFolder));
     Settings s = folder.settings();
     EXPECT_EQ(s.readString("MozaikaImages", "0", "?"), QDir::toNativeSeparators(mine));
     EXPECT_EQ(s.readInteger("MozaikaOptions", "LastUsedSize", -9), 2);
@@ -339,6 +343,155 @@ TEST_F(MozaikaWindow, OptionsShowThePictureAtOnceAndAreWrittenWhenTheyClose)
     EXPECT_EQ(win->ShowImage->pos().y(), main.top());
     EXPECT_LT(win->ShowImage->pos().x(), main.left());
     EXPECT_GT(win->TimeForm->pos().x(), main.right());
+}
+
+// The preview follows the current entry however it became current, and OK (Enter) starts the
+// picture the preview shows: a built-in one at once, a player's one through the size dialog.
+TEST_F(MozaikaWindow, ThePreviewFollowsTheKeyboardAndEnterStartsThePictureChosenWithIt)
+{
+    const QString builtIn1 = writePicture(QStringLiteral("images/puzzle01.bmp"), 90, 90);
+    const QString builtIn2 = writePicture(QStringLiteral("images/puzzle02.bmp"), 120, 100);
+    const QString mineA = writePicture(QStringLiteral("a.bmp"), 150, 150);
+    const QString mineB = writePicture(QStringLiteral("b.bmp"), 200, 160);
+    const QStringList files{builtIn1, builtIn2, mineA, mineB};
+    {
+        Settings s = folder.settings();
+        s.writeString("MozaikaImages", "0", QStringLiteral("Kép 1"));
+        s.writeString("MozaikaImages", "1", QStringLiteral("Kép 2"));
+        s.writeString("MozaikaImages", "2", QDir::toNativeSeparators(mineA));
+        s.writeString("MozaikaImages", "3", QDir::toNativeSeparators(mineB));
+    }
+    struct Case
+    {
+        const char *name;
+        int storedRow; // LastUsedImage
+        QList<Qt::Key> keys;
+        int row;       // the entry chosen with the keys
+        int size;      // the board it starts on (the size dialog answers 4x4)
+        QSize board;
+    };
+    const Case cases[] = {
+        {"nothing chosen before, Home takes the first", -1, {Qt::Key_Home}, 0, 3, QSize(90, 90)},
+        {"down to the second built-in", 0, {Qt::Key_Down}, 1, 4, QSize(120, 100)},
+        {"down to the last player's picture", 0, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, 3, 4, QSize(200, 160)},
+        {"back up to the other one", 3, {Qt::Key_Up}, 2, 4, QSize(148, 148)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.settings().writeInteger("MozaikaOptions", "LastUsedImage", c.storedRow);
+        open();
+        ModalDriver player;
+        QImage previewBeforeEnter;
+        player.whenTitle(kNewGameTitle, [&](QWidget *w) {
+            auto *dialog = qobject_cast<TNewGame *>(w);
+            for (Qt::Key key : c.keys)
+                QTest::keyClick(dialog->ListBox, key);
+            previewBeforeEnter = dialog->previewImage();
+            QTest::keyClick(dialog->ListBox, Qt::Key_Return);
+        });
+        player.whenTitle(kBoardSizeTitle, [](QWidget *w) {
+            auto *dialog = qobject_cast<TBoardSize *>(w);
+            dialog->SizeList->setCurrentRow(1);
+            dialog->setFillColor(QColor(0, 0, 255));
+            dialog->OkButton->click();
+        });
+        win->NewGameItem->trigger();
+        EXPECT_EQ(player.unexpected, 0);
+        EXPECT_EQ(player.messageTexts(), QStringList());
+        EXPECT_EQ(win->NewGame->ListBox->currentRow(), c.row);
+        EXPECT_EQ(previewBeforeEnter, QImage(files[c.row]));
+        ASSERT_TRUE(win->Timer->isActive());
+        EXPECT_EQ(board()->PuzzleSize(), c.size);
+        EXPECT_EQ(board()->size(), c.board);
+        // The board's picture is the chosen one: for a player's picture, its working copy.
+        const QImage chosen(files[c.row]);
+        const QImage played(board()->FileName());
+        EXPECT_EQ(played.size(), chosen.size());
+        EXPECT_EQ(played.pixel(5, 5), chosen.pixel(5, 5));
+        EXPECT_EQ(played.pixel(chosen.width() - 1, 0), chosen.pixel(chosen.width() - 1, 0));
+        EXPECT_EQ(win->ShowImage->picture().size(), chosen.size());
+        win->close();
+        win.reset();
+    }
+}
+
+// A name taken in the shared temporary folder by someone else's file, folder or link changes
+// nothing: the working copy lives in a folder of the program's own.
+TEST_F(MozaikaWindow, TheWorkingPictureCannotBeTakenOverInTheSharedTemporaryFolder)
+{
+    const QString mine = writePicture(QStringLiteral("sajat.bmp"), 90, 90);
+    const QString victim = folder.filePath(QStringLiteral("masvalakie.txt"));
+    const QString taken = QDir(temp).filePath(QStringLiteral("kbmozaika.bmp"));
+    struct Case
+    {
+        const char *name;
+        std::function<bool()> plant;
+    };
+    const Case cases[] = {
+        {"a folder in the way", [&] { return QDir(temp).mkdir(QStringLiteral("kbmozaika.bmp")); }},
+        {"a link to another file", [&] { return QFile::link(victim, taken); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile f(victim);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("not for the game");
+        }
+        QFile::remove(taken);
+        QDir(taken).removeRecursively();
+        ASSERT_TRUE(c.plant());
+        open();
+        win->NewGame->setImages({QDir::toNativeSeparators(mine)});
+        ModalDriver player;
+        player.whenTitle(kNewGameTitle, [](QWidget *w) {
+            auto *dialog = qobject_cast<TNewGame *>(w);
+            dialog->selectEntry(0, true);
+            dialog->OkButton->click();
+        });
+        player.whenTitle(kBoardSizeTitle, [](QWidget *w) { qobject_cast<TBoardSize *>(w)->OkButton->click(); });
+        win->NewGameItem->trigger();
+        EXPECT_EQ(player.unexpected, 0);
+        EXPECT_EQ(player.messageTexts(), QStringList());
+        EXPECT_TRUE(board()->Loaded());
+        EXPECT_TRUE(win->Timer->isActive());
+        EXPECT_EQ(readWholeFile(victim), QByteArray("not for the game"));
+        const QFileInfo working(board()->FileName());
+        EXPECT_EQ(working.fileName(), QStringLiteral("kbmozaika.bmp"));
+        EXPECT_NE(working.absolutePath(), QFileInfo(temp).absoluteFilePath());
+        EXPECT_EQ(QFileInfo(working.absolutePath()).permissions() &
+                      (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                       QFile::WriteOther | QFile::ExeOther),
+                  QFile::Permissions());
+        win->close();
+        win.reset();
+    }
+}
+
+// The list is kept as Windows-1250 text: a path with a character outside it would come back
+// damaged at the next start, so it is refused when it is added, with the reason.
+TEST_F(MozaikaWindow, APathTheSettingsCannotKeepIsRefusedWhenAdded)
+{
+    const QString keepable = writePicture(QStringLiteral("őszi kép.bmp"), 90, 90);
+    const QString foreign = writePicture(QStringLiteral("\u0436\u0438\u0442\u043E.bmp"), 90, 90);
+    open();
+    ModalDriver player;
+    player.answer(QStringLiteral("OK"));
+    win->NewGame->chooseFiles = [&](QWidget *) { return QStringList{keepable, foreign}; };
+    win->NewGame->addPictures();
+    EXPECT_EQ(win->NewGame->images(), QStringList{QDir::toNativeSeparators(keepable)});
+    EXPECT_EQ(win->NewGame->ListBox->currentRow(), 0);
+    EXPECT_FALSE(win->NewGame->previewImage().isNull());
+    ASSERT_EQ(player.messageTexts().size(), 1);
+    EXPECT_TRUE(player.messageTexts()[0].startsWith(
+        QStringLiteral("Ennek a képnek az elérési útjában olyan betű van, amelyet a beállítások nem tudnak megőrizni")));
+    EXPECT_TRUE(player.messageTexts()[0].contains(QDir::toNativeSeparators(foreign)));
+
+    // What was listed comes back whole at the next start.
+    win->close();
+    win.reset();
+    open();
+    EXPECT_EQ(win->NewGame->images(), QStringList{QDir::toNativeSeparators(keepable)});
 }
 
 // The options module on its own: what missing or damaged keys read as, and the order of the keys

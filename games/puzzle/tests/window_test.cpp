@@ -5,6 +5,7 @@
 #include "PuzzleSettings.h"
 #include "records/RecordMail.h"
 #include "records/ShowRecordForm.h"
+#include "widgets/SecondsText.h"
 #include "widgets/StatusBar.h"
 
 #include <QCoreApplication>
@@ -150,7 +151,7 @@ TEST_F(PuzzleWindow, SolvingOffersTheRecordOnlyForALowerTimeAndThenIgnoresInput)
     for (const auto &c : cases) {
         open();
         if (c.recordSeconds)
-            win->recordDialog()->setRecord(1, QStringLiteral("Anna"), TPuzzleMain::formatSeconds(c.recordSeconds));
+            win->recordDialog()->setRecord(1, QStringLiteral("Anna"), secondsText(c.recordSeconds));
         newGameWith(kAlmostSolved4);
         clickCell(0, 0);
         tick(c.played);
