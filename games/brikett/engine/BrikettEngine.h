@@ -207,7 +207,7 @@ public:
     void keyboardStep();
 
     // The state the rules read and write. Public as plain data: the window draws from it and
-    // the extras of the next part set magnet, shields and fireball.
+    // the extras (BrikettExtras.cpp) set magnet, shields and fireball.
     bool GameRunning = false;
     bool BallMoving = false;
     int BallDX = 2;

@@ -497,12 +497,13 @@ TEST(BrikettBall, MagnetHoldsCarriesAndRelaunchesTheBall)
 // mouse reports from; the resting ball comes along.
 TEST(BrikettPaddle, MouseSteeringKeepsThePaddleOnTheField)
 {
+    constexpr int kRightmost = kOuterWidth - 81 - 8;
     struct Case
     {
         int mouseX;
         int paddleX;
     } cases[] = {
-        {-200, 0}, {-1, 0}, {0, 0}, {250, 250}, {kOuterWidth - 81 - 8, kOuterWidth - 81 - 8}, {900, kOuterWidth - 81 - 8},
+        {-200, 0}, {-1, 0}, {0, 0}, {250, 250}, {kRightmost, kRightmost}, {900, kRightmost},
     };
     for (const Case &c : cases) {
         BrikettGame game(2);
