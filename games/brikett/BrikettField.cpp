@@ -580,6 +580,17 @@ bool TBrikettField::overSprite(const QPoint &pt) const
     return false;
 }
 
+bool TBrikettField::overLabel(const QPoint &pt) const
+{
+    // The labels show only during a game, the countdown only while a shield is up.
+    if (!m_game.GameRunning)
+        return false;
+    for (const QRect &r : {kLabel1, kLabel2, kScoreLabel})
+        if (r.contains(pt))
+            return true;
+    return m_game.ShieldLabelShown && kLabel3.contains(pt);
+}
+
 void TBrikettField::setCursorHidden(bool hidden)
 {
     m_cursorHidden = hidden;
@@ -601,8 +612,9 @@ void TBrikettField::updateCursorAt(const QPoint &pt)
 
 void TBrikettField::mouseMoveEvent(QMouseEvent *event)
 {
-    emit mouseMovedTo(event->position().toPoint().x());
-    updateCursorAt(event->position().toPoint());
+    const QPoint at = event->position().toPoint();
+    emit mouseMovedTo(at.x(), overLabel(at));
+    updateCursorAt(at);
 }
 
 void TBrikettField::mousePressEvent(QMouseEvent *event)

@@ -21,6 +21,9 @@ public:
     bool cursorHidden() const { return m_cursorHidden; }
     // Whether a point of the field lies on a picture or label that shows no cursor.
     bool overSprite(const QPoint &p) const;
+    // Whether a point lies on one of the status row's shown labels ("Labdák:", "Pont:", the
+    // score, the shield countdown).
+    bool overLabel(const QPoint &p) const;
     // Refreshes the cursor for the point under it (after the game or the options changed).
     void updateCursor();
     void updateCursorAt(const QPoint &p);
@@ -32,7 +35,7 @@ public:
     static QPixmap ballPicture(bool fire);
 
 signals:
-    void mouseMovedTo(int x);
+    void mouseMovedTo(int x, bool overLabel);
     void clicked();
 
 protected:

@@ -82,9 +82,12 @@ TBrikettMain::~TBrikettMain() = default;
 
 template <typename Step> void TBrikettMain::run(Step step)
 {
-    m_game.GameTimerEnabled = GameTimer->isActive();
     step();
-    if (m_game.GameTimerEnabled && !GameTimer->isActive())
+    // The rules' GameTimerEnabled is the one word on whether the tick runs. It is never copied
+    // from the timer, so a change made to the rules outside a step run here still takes effect
+    // at the next one. Only the Pause dialog starts and stops GameTimer itself, and pauseChanged
+    // hands that back to the rules.
+    if (m_game.GameTimerEnabled && !GameTimer->isActive() && !pauseDialog()->paused())
         GameTimer->start();
     else if (!m_game.GameTimerEnabled && GameTimer->isActive())
         GameTimer->stop();
@@ -145,6 +148,9 @@ void TBrikettMain::aboutToClose()
 
 void TBrikettMain::pauseChanged(bool paused)
 {
+    // The dialog has just stopped GameTimer, or started it again whether or not a ball was
+    // moving: the rules take over what it did.
+    m_game.GameTimerEnabled = GameTimer->isActive();
     if (paused)
         releaseCursor();
 }
@@ -219,14 +225,15 @@ void TBrikettMain::StartlapTimerTimer()
         steer(x, true);
 }
 
-void TBrikettMain::confineCursor(bool overChrome)
+void TBrikettMain::confineCursor(bool overLabelOrChrome)
 {
     if (!m_game.GameRunning) {
         releaseCursor();
         return;
     }
+    // Over the status-row labels and the menu bar the cursor may go up to the window's top edge.
     const QRect outer = frameGeometry();
-    m_clip = overChrome ? outer.adjusted(5, 0, -5, -5) : outer.adjusted(4, 4, -4, -4);
+    m_clip = overLabelOrChrome ? outer.adjusted(5, 0, -5, -5) : outer.adjusted(4, 4, -4, -4);
 }
 
 void TBrikettMain::keepCursorInside()
@@ -240,20 +247,20 @@ void TBrikettMain::keepCursorInside()
         QCursor::setPos(inside);
 }
 
-void TBrikettMain::steer(int x, bool overChrome)
+void TBrikettMain::steer(int x, bool overLabelOrChrome)
 {
     if (m_controls != Controls::Mouse)
         return;
-    confineCursor(overChrome);
+    confineCursor(overLabelOrChrome);
     if (!m_game.GameRunning)
         return;
     m_game.mouseMoved(x);
     Field->update();
 }
 
-void TBrikettMain::FieldMouseMove(int x)
+void TBrikettMain::FieldMouseMove(int x, bool overLabel)
 {
-    steer(x, false);
+    steer(x, overLabel);
 }
 
 void TBrikettMain::FieldClick()

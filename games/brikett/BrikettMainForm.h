@@ -61,21 +61,21 @@ private slots:
     void ExtraTimerTimer();
     void ShootTimerTimer();
     void PajzsTimerTimer();
-    void FieldMouseMove(int x);
+    void FieldMouseMove(int x, bool overLabel);
     void FieldClick();
     void EndGameClick();
 
 private:
-    // Runs a step of the rules with the engine's timer flag mirroring GameTimer, then applies
-    // what the step decided to the timers, the menu and the picture.
+    // Runs a step of the rules, then brings GameTimer (after the rules' GameTimerEnabled), the
+    // fall of the extras, the menu and the picture in line with what the rules now hold.
     template <typename Step> void run(Step step);
     void gameEnded();
     // The cursor: hidden over the field during a game in mouse mode unless the options keep it.
     void applyCursorOption();
-    // Mouse steering with the cursor's client x; `overChrome` when the cursor is over the menu
-    // bar rather than the field.
-    void steer(int x, bool overChrome);
-    void confineCursor(bool overChrome);
+    // Mouse steering with the cursor's client x; `overLabelOrChrome` when the cursor is over a
+    // status-row label or the menu bar rather than the field.
+    void steer(int x, bool overLabelOrChrome);
+    void confineCursor(bool overLabelOrChrome);
     void releaseCursor() { m_clip.reset(); }
     void keepCursorInside();
 

@@ -135,18 +135,6 @@ struct Bullet
     Rect rect{0, 0, kBulletWidth, kBulletHeight};
 };
 
-// The pictures a paddle shows: the plain one or the one with guns, of its width class.
-enum class PaddlePicture {
-    KisUto,
-    SimaUto,
-    NagyUto,
-    NagyonNagyUto,
-    KisUtoShoot,
-    SimaUtoShoot,
-    NagyUtoShoot,
-    NagyonNagyUtoShoot,
-};
-
 // What a game tick did, for the window to follow up (repaint, the new-record dialog).
 struct TickResult
 {
@@ -192,7 +180,7 @@ public:
     // A click or Space/Enter: launches a resting ball. True when it did.
     bool launch();
 
-    // --- extras, shield and guns -------------------------------------------------------------
+    // --- extras, shield and guns (BrikettExtras.cpp) ----------------------------------------
     // The carrier at position k (0-based) of the carrier list drops its extra.
     void releaseExtra(int k);
     // One step of the falling extras: each falls 2 pixels; the bottom paddle catches it.
@@ -206,13 +194,12 @@ public:
     // One step of the bullets: they fly while the guns are on and break what they touch.
     void shootStep();
 
-    PaddlePicture paddlePicture() const { return paddlePicture(Bottom.width, ShootMode); }
-    static PaddlePicture paddlePicture(int width, bool shoot);
     // The countdown label: "29,9" down to "0,1".
     std::string shieldText() const;
     double shieldTime() const { return ShieldTenths / 10.0; }
 
-    // Mouse steering: the paddles' left edge follows the cursor's client x.
+    // Mouse steering: the paddles' left edge follows the cursor's client x, kept on the field
+    // at both ends.
     void mouseMoved(int x);
     // Keyboard steering.
     void keyDown(KeyDirection direction);
@@ -220,7 +207,7 @@ public:
     void keyboardStep();
 
     // The state the rules read and write. Public as plain data: the window draws from it and
-    // the extras of the next part set magnet, shields and fireball.
+    // the extras (BrikettExtras.cpp) set magnet, shields and fireball.
     bool GameRunning = false;
     bool BallMoving = false;
     int BallDX = 2;
@@ -229,7 +216,9 @@ public:
     int Lives = kStartLives;
     bool TickIdle = true;
     bool HorizontalBounce = false;
-    bool GameTimerEnabled = false; // the game tick runs only while this is set
+    // Whether the game tick should run: the rules set and clear it, and the window's timer
+    // follows it after every step it runs.
+    bool GameTimerEnabled = false;
     bool PauseEnabled = false;     // "Megállítás"
     bool Fireball = false;
     bool Magnet = false;
@@ -250,7 +239,6 @@ public:
     // ends the shield on the 300th step, which repeated subtraction of 0.1 would not.
     int ShieldTenths = kShieldStartTenths;
     bool ShieldLabelShown = false; // the countdown label and the shield icon
-    int ShieldLabelMaxWidth = 26;  // pixels: two digits before the comma, 19 for one
     bool ShootMode = false;
     int ShotSlot = 0;
     std::array<std::array<Bullet, kShotCount>, kBulletGroups> Bullets{};
@@ -277,6 +265,8 @@ private:
     void restBallOnPaddle();
     void placeRestingBall();
     void resetPaddles();
+    // Extras, shield and guns (BrikettExtras.cpp): the draws and the resets the ball loss, the
+    // level switch and the new game share.
     int draw(int n);
     void shootingOff();
     void hideExtras();

@@ -129,6 +129,21 @@ BrikettGame emptyField()
     return game;
 }
 
+// Puts a launched ball where this tick's move will bring it to (x, y), with the given steps.
+void ballArrivesAt(BrikettGame &game, int x, int y, int dx, int dy)
+{
+    game.BallDX = dx;
+    game.BallDY = dy;
+    game.Ball = {x - dx, y + dy, kBallSize, kBallSize};
+}
+
+// An ordinary brick of its own at (x, y) with its strips.
+void placeBrick(BrikettGame &game, int slot, int x, int y)
+{
+    game.brick(slot) = {true, {x, y, kBrickWidth, kBrickHeight}, kBlack, kAqua};
+    game.placeStrips(slot);
+}
+
 } // namespace
 
 TEST(BrikettLevels, EveryLayoutIsBuiltAsDrawn)
@@ -354,6 +369,154 @@ TEST(BrikettPaddle, EdgeRulesOfBothPaddles)
     }
 }
 
+// Which strips of a brick the ball touches decides the bounce: the side strips turn it back only
+// when it moves towards the brick's centre, and a side bounce keeps the top and bottom strips of
+// the same brick from turning it too. Brick at (300, 300): left strip x 300, right strip x 356,
+// both y 308..315; top strip y 300, bottom strip y 323; centre x 328.
+TEST(BrikettBall, StripsOfOneBrickDecideTheBounce)
+{
+    struct Case
+    {
+        const char *name;
+        int x, y, dx, dy;
+        int dxAfter, dyAfter;
+        bool horizontal;
+    } cases[] = {
+        {"left strip, moving right", 285, 302, 2, 7, -2, 7, true},
+        {"right strip, moving left", 345, 302, -2, 7, 2, 7, true},
+        {"left strip, moving away to the left", 285, 302, -2, 7, -2, 7, false},
+        {"right strip, moving away to the right", 345, 302, 4, -7, 4, -7, false},
+        {"top strip, falling", 310, 281, 2, -7, 2, 7, false},
+        {"bottom strip, rising", 310, 303, -1, 11, -1, -11, false},
+        {"left and top strips, towards the centre: sideways only", 285, 290, 2, -7, -2, -7, true},
+        {"left and top strips, moving away: the top turns it", 285, 290, -2, -7, -2, 7, false},
+        {"inside, on no strip: broken without a turn", 310, 302, 2, 7, 2, 7, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        BrikettGame game = emptyField();
+        game.launch();
+        placeBrick(game, 50, 300, 300);
+        ballArrivesAt(game, c.x, c.y, c.dx, c.dy);
+        game.tick();
+        ASSERT_EQ(game.Ball, (Rect{c.x, c.y, kBallSize, kBallSize}));
+        EXPECT_FALSE(game.brick(50).visible);
+        EXPECT_EQ(game.Score, 500);
+        EXPECT_EQ(game.BallDX, c.dxAfter);
+        EXPECT_EQ(game.BallDY, c.dyAfter);
+        EXPECT_EQ(game.HorizontalBounce, c.horizontal);
+    }
+}
+
+// Once a brick has turned the ball sideways, no later brick of the same tick turns it up or
+// down; an earlier one still does. Brick A is touched on its left strip, brick B on its bottom
+// strip; slots are visited in order.
+TEST(BrikettBall, ASideBounceStopsLaterBricksTurningTheBallVertically)
+{
+    struct Case
+    {
+        int slotA, slotB; // 0: the brick is not there
+        int dxAfter, dyAfter;
+    } cases[] = {
+        {50, 60, -2, 7},  // A first: sideways, and B no longer turns it down
+        {60, 50, -2, -7}, // B first: down, then A sideways
+        {0, 60, 2, -7},   // B alone turns it down
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.slotA) + " " + std::to_string(c.slotB));
+        BrikettGame game = emptyField();
+        game.launch();
+        if (c.slotA)
+            placeBrick(game, c.slotA, 300, 300);
+        placeBrick(game, c.slotB, 250, 280); // bottom strip y 303, right strip x 306
+        ballArrivesAt(game, 285, 302, 2, 7);
+        game.tick();
+        EXPECT_EQ(game.BallDX, c.dxAfter);
+        EXPECT_EQ(game.BallDY, c.dyAfter);
+        EXPECT_EQ(game.Score, c.slotA ? 1000 : 500); // both bricks break either way
+    }
+    // The flag starts clear at every tick.
+    BrikettGame game = emptyField();
+    game.launch();
+    placeBrick(game, 50, 300, 300);
+    ballArrivesAt(game, 285, 302, 2, 7);
+    game.tick();
+    ASSERT_TRUE(game.HorizontalBounce);
+    placeBrick(game, 60, 250, 180); // the next tick meets only its bottom strip
+    ballArrivesAt(game, 260, 190, -2, 7);
+    game.tick();
+    EXPECT_FALSE(game.HorizontalBounce);
+    EXPECT_EQ(game.BallDY, -7);
+}
+
+// With the magnet the paddle holds the ball where it touched, carries it, and the next launch
+// sends it off with the BallDX the paddle zone gave it; the game tick runs on all the while.
+TEST(BrikettBall, MagnetHoldsCarriesAndRelaunchesTheBall)
+{
+    BrikettGame game = emptyField();
+    game.applyExtra(Extra::Magnes);
+    game.mouseMoved(300);
+    ASSERT_TRUE(game.launch());
+    // Falling onto the paddle with its centre 20 pixels in: the zone of -2.
+    ballArrivesAt(game, 310, 590, 4, -7);
+    TickResult r = game.tick();
+    EXPECT_TRUE(r.ran);
+    EXPECT_FALSE(game.BallMoving);
+    EXPECT_TRUE(game.GameTimerEnabled);
+    EXPECT_EQ(game.MagnetOffset, 10);
+    EXPECT_EQ(game.BallDX, -2);
+    EXPECT_EQ(game.BallDY, 7);
+
+    // Held: further ticks leave it where it is, the paddle carries it at its offset.
+    game.tick();
+    EXPECT_EQ(game.Ball, (Rect{310, 590, kBallSize, kBallSize}));
+    game.mouseMoved(500);
+    EXPECT_EQ(game.Ball, (Rect{510, 590, kBallSize, kBallSize}));
+    game.tick();
+    EXPECT_EQ(game.Ball, (Rect{510, 590, kBallSize, kBallSize}));
+    EXPECT_TRUE(game.GameTimerEnabled);
+
+    // Launched with the zone's -2 rather than the plain launch's 2.
+    ASSERT_TRUE(game.launch());
+    EXPECT_EQ(game.BallDX, -2);
+    game.tick();
+    EXPECT_TRUE(game.BallMoving);
+    EXPECT_EQ(game.Ball, (Rect{508, 583, kBallSize, kBallSize}));
+
+    // The ball loss ends the magnet: the next catch is a plain bounce.
+    game.LabdaLeesett();
+    game.mouseMoved(300);
+    ASSERT_TRUE(game.launch());
+    ballArrivesAt(game, 310, 590, 4, -7);
+    game.tick();
+    EXPECT_TRUE(game.BallMoving);
+    EXPECT_EQ(game.BallDY, 7);
+}
+
+// The paddle's left edge follows the mouse and stays on the field at both ends, wherever the
+// mouse reports from; the resting ball comes along.
+TEST(BrikettPaddle, MouseSteeringKeepsThePaddleOnTheField)
+{
+    constexpr int kRightmost = kOuterWidth - 81 - 8;
+    struct Case
+    {
+        int mouseX;
+        int paddleX;
+    } cases[] = {
+        {-200, 0}, {-1, 0}, {0, 0}, {250, 250}, {kRightmost, kRightmost}, {900, kRightmost},
+    };
+    for (const Case &c : cases) {
+        BrikettGame game(2);
+        game.newGame();
+        game.setLevelNo(15);
+        game.LevelChange(); // level 16: the top paddle too
+        game.mouseMoved(c.mouseX);
+        EXPECT_EQ(game.Bottom.x, c.paddleX) << c.mouseX;
+        EXPECT_EQ(game.Top.x, c.paddleX) << c.mouseX;
+        EXPECT_EQ(game.Ball.x, c.paddleX + 30) << c.mouseX;
+    }
+}
+
 TEST(BrikettBall, LaunchFromTheCentreGoesUpAndRight)
 {
     BrikettGame game(3);
@@ -573,7 +736,7 @@ TEST(BrikettHeadless, ThousandsOfTicksWithAFollowingPaddle)
             TickResult r;
             ASSERT_NO_THROW(r = game.tick());
             game.movingStep();
-            lostBalls += r.ballLost;
+            lostBalls += r.ballLost ? 1 : 0;
             if (!r.ballLost && !r.gameOver) {
                 ASSERT_GT(game.Ball.x, -13) << i;
                 ASSERT_LT(game.Ball.x + kBallSize, kOuterWidth + 13) << i;
@@ -582,7 +745,10 @@ TEST(BrikettHeadless, ThousandsOfTicksWithAFollowingPaddle)
             }
         }
         EXPECT_GT(game.Score, 0);
-        (void)lostBalls;
+        // The misses cost balls, and every loss the tick reported is one spare ball less (no
+        // extra is caught here, so nothing gives one back).
+        EXPECT_GT(lostBalls, 0);
+        EXPECT_EQ(game.Lives, kStartLives - lostBalls);
     }
 }
 
@@ -685,7 +851,6 @@ TEST(BrikettExtras, EveryEffectWhenCaught)
         {"bigger paddle", Extra::UtoNagyobb, nothing, [](const BrikettGame &g) {
              EXPECT_EQ(g.Bottom.width, 105);
              EXPECT_EQ(g.Top.width, 105);
-             EXPECT_EQ(g.paddlePicture(), PaddlePicture::NagyUto);
          }},
         {"smaller paddle", Extra::UtoKisebb, nothing, [](const BrikettGame &g) {
              EXPECT_EQ(g.Bottom.width, 57);
@@ -708,7 +873,6 @@ TEST(BrikettExtras, EveryEffectWhenCaught)
              EXPECT_FALSE(g.TopShieldShown); // no top paddle on level 1
              EXPECT_TRUE(g.ShieldLabelShown);
              EXPECT_EQ(g.shieldText(), "30,0");
-             EXPECT_EQ(g.ShieldLabelMaxWidth, 26);
          }},
         {"shield with the top paddle", Extra::Pajzs, [](BrikettGame &g) { g.Top.visible = true; },
          [](const BrikettGame &g) { EXPECT_TRUE(g.TopShieldShown); }},
@@ -723,7 +887,7 @@ TEST(BrikettExtras, EveryEffectWhenCaught)
         {"magnet", Extra::Magnes, nothing, [](const BrikettGame &g) { EXPECT_TRUE(g.Magnet); }},
         {"guns", Extra::Loves, nothing, [](const BrikettGame &g) {
              EXPECT_TRUE(g.ShootMode);
-             EXPECT_EQ(g.paddlePicture(), PaddlePicture::SimaUtoShoot);
+             EXPECT_EQ(g.Bottom.width, 81);
          }},
         {"random as the fireball", Extra::Random, nothing, [](const BrikettGame &g) { EXPECT_TRUE(g.Fireball); },
          {1}},
@@ -779,23 +943,19 @@ TEST(BrikettExtras, SpeedAndPaddleWidthSteps)
         EXPECT_EQ(game.BallDY, s.after) << static_cast<int>(s.kind) << " from " << s.before;
     }
 
+    // The paddles are drawn from their width and the guns: a width step keeps the guns on.
     struct Width
     {
         Extra kind;
         int before;
         bool shooting;
         int after;
-        PaddlePicture picture;
     } widths[] = {
-        {Extra::UtoKisebb, 81, false, 57, PaddlePicture::KisUto},
-        {Extra::UtoKisebb, 81, true, 57, PaddlePicture::KisUtoShoot},
-        {Extra::UtoKisebb, 57, true, 57, PaddlePicture::KisUtoShoot},
-        {Extra::UtoKisebb, 105, false, 81, PaddlePicture::SimaUto},
-        {Extra::UtoKisebb, 129, true, 105, PaddlePicture::NagyUtoShoot},
-        {Extra::UtoNagyobb, 57, false, 81, PaddlePicture::SimaUto},
-        {Extra::UtoNagyobb, 81, true, 105, PaddlePicture::NagyUtoShoot},
-        {Extra::UtoNagyobb, 105, true, 129, PaddlePicture::NagyonNagyUtoShoot},
-        {Extra::UtoNagyobb, 129, false, 129, PaddlePicture::NagyonNagyUto},
+        {Extra::UtoKisebb, 81, false, 57},   {Extra::UtoKisebb, 81, true, 57},
+        {Extra::UtoKisebb, 57, true, 57},    {Extra::UtoKisebb, 105, false, 81},
+        {Extra::UtoKisebb, 129, true, 105},  {Extra::UtoNagyobb, 57, false, 81},
+        {Extra::UtoNagyobb, 81, true, 105},  {Extra::UtoNagyobb, 105, true, 129},
+        {Extra::UtoNagyobb, 129, false, 129},
     };
     for (const Width &w : widths) {
         BrikettGame game = emptyField();
@@ -804,15 +964,18 @@ TEST(BrikettExtras, SpeedAndPaddleWidthSteps)
         game.applyExtra(w.kind);
         EXPECT_EQ(game.Bottom.width, w.after) << w.before;
         EXPECT_EQ(game.Top.width, w.after) << w.before;
-        EXPECT_EQ(game.paddlePicture(), w.picture) << w.before;
+        EXPECT_EQ(game.ShootMode, w.shooting) << w.before;
     }
-    // The guns show the gun picture of the width the paddle has.
+    // The guns keep the width the paddle has; the ball loss takes both back to the plain 81.
     BrikettGame game = emptyField();
     game.Bottom.width = game.Top.width = 129;
     game.applyExtra(Extra::Loves);
-    EXPECT_EQ(game.paddlePicture(), PaddlePicture::NagyonNagyUtoShoot);
+    EXPECT_TRUE(game.ShootMode);
+    EXPECT_EQ(game.Bottom.width, 129);
     game.LabdaLeesett();
-    EXPECT_EQ(game.paddlePicture(), PaddlePicture::SimaUto);
+    EXPECT_FALSE(game.ShootMode);
+    EXPECT_EQ(game.Bottom.width, 81);
+    EXPECT_EQ(game.Top.width, 81);
 }
 
 TEST(BrikettExtras, ReleaseFallAndMiss)
@@ -927,11 +1090,9 @@ TEST(BrikettShield, CountdownLabelAndBounce)
         texts.push_back(game.shieldText());
         if (steps == 200) {
             EXPECT_EQ(game.shieldText(), "10,0");
-            EXPECT_EQ(game.ShieldLabelMaxWidth, 26);
         }
         if (steps == 201) {
             EXPECT_EQ(game.shieldText(), "9,9");
-            EXPECT_EQ(game.ShieldLabelMaxWidth, 19);
         }
     }
     EXPECT_EQ(steps, 300);

@@ -179,6 +179,28 @@ TEST_F(BrikettWindow, SpaceMakesTheGamePausableAndThePauseStartsTheTick)
     QTest::qWait(80);
     EXPECT_FALSE(game.BallMoving);
     EXPECT_EQ(game.Ball, ball);
+    // The rules took over the restarted tick: their own steps keep it running.
+    EXPECT_TRUE(game.GameTimerEnabled);
+    EXPECT_TRUE(win->GameTimer->isActive());
+}
+
+// The rules decide whether the tick runs: a ball lost outside a step the window ran itself still
+// stops the tick at the next one, rather than being overruled by the running timer.
+TEST_F(BrikettWindow, TheTickFollowsTheRulesAfterAChangeOutsideAStep)
+{
+    win->newGameItem()->trigger();
+    BrikettGame &game = win->game();
+    moveMouse(300);
+    click();
+    ASSERT_TRUE(win->GameTimer->isActive());
+    game.LabdaLeesett();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !win->GameTimer->isActive(); }, 2000));
+    EXPECT_FALSE(win->pauseItem()->isEnabled());
+    EXPECT_EQ(game.Lives, 2);
+    // The next launch starts it again.
+    click();
+    EXPECT_TRUE(game.BallMoving);
+    EXPECT_TRUE(win->GameTimer->isActive());
 }
 
 // The Pause dialog holds the tick, the moving bricks, a running fall of extras and the shield
@@ -390,6 +412,60 @@ TEST_F(BrikettWindow, LoseABallExtraEndsTheGameAfterTheNextLaunch)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !game.GameRunning; }, 5000));
     EXPECT_FALSE(game.GameRunning);
     EXPECT_FALSE(win->EndGameItem->isEnabled());
+}
+
+// Over the status row's labels the cursor may go up to the window's top edge, as over the menu
+// bar; over the field and its other pictures it is kept 4 pixels inside on every side. The
+// paddle follows either way.
+TEST_F(BrikettWindow, OverTheStatusLabelsTheCursorRectangleIsOpenAtTheTop)
+{
+    win->newGameItem()->trigger();
+    BrikettGame &game = win->game();
+    const QRect field = win->frameGeometry().adjusted(4, 4, -4, -4);
+    const QRect labels = win->frameGeometry().adjusted(5, 0, -5, -5);
+    struct Case
+    {
+        const char *where;
+        QPoint at;
+        bool shield;
+        QRect clip;
+    } cases[] = {
+        {"the empty field", {420, 560}, false, field},
+        {"\"Labdák:\"", {530, 650}, false, labels},
+        {"\"Pont:\"", {715, 650}, false, labels},
+        {"the score", {790, 650}, false, labels},
+        {"a spare-ball icon", {585, 650}, false, field},
+        {"the hidden shield countdown", {485, 650}, false, field},
+        {"the shield countdown", {485, 650}, true, labels},
+        {"the shield icon", {465, 650}, true, field},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where);
+        if (c.shield)
+            game.applyExtra(Extra::Pajzs);
+        moveMouse(100, 300); // away first, so every case is a move of its own
+        moveMouse(c.at.x(), c.at.y());
+        ASSERT_TRUE(win->cursorClip().has_value());
+        EXPECT_EQ(*win->cursorClip(), c.clip);
+        EXPECT_EQ(game.Bottom.x, std::min(c.at.x(), kOuterWidth - game.Bottom.width - 8));
+    }
+}
+
+// With the button held the field keeps getting the mouse after it has left the window, left of
+// it too; the paddle stops at the field's left edge and carries the resting ball there.
+TEST_F(BrikettWindow, AMouseDraggedOutToTheLeftLeavesThePaddleOnTheField)
+{
+    win->newGameItem()->trigger();
+    BrikettGame &game = win->game();
+    moveMouse(200);
+    for (int x : {-5, -60, -400}) {
+        const QPointF at(x, 400);
+        QMouseEvent drag(QEvent::MouseMove, at, win->field()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(win->field(), &drag);
+        EXPECT_EQ(game.Bottom.x, 0) << x;
+        EXPECT_EQ(game.Ball.x, 30) << x;
+    }
 }
 
 TEST_F(BrikettWindow, CursorStaysInsideTheWindowWhileAGameRuns)
