@@ -1,127 +1,23 @@
 #include "ChessBrd.h"
 
-#include "ChessThread.h"
+#include "ChessEngineControl.h"
+#include "ChessPieceSets.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
+
+using namespace ChessPieceSets;
 
 namespace {
 
-constexpr char kPieceLetters[] = "PNBRQKpnbrqk";
-constexpr int kBuiltinCell = 40;
 // How close to the bottom-right corner the pointer must be to resize the board.
 constexpr int kResizeGrip = 10;
-
-// A piece set is a grid of 6 x 4 square cells: exactly 3 : 2, at least one pixel per cell.
-bool isPieceSetShape(const QImage &set)
-{
-    return !set.isNull() && set.width() * 2 == set.height() * 3 && set.height() >= 4;
-}
-
-// The fallback set, drawn when the program carries no rendered set: the chess glyphs of a font
-// when it has them, else a letter in a disc. White pieces are the solid shape filled white under
-// the outline glyph (which carries the inner lines); black pieces the solid shape in black with
-// the inner lines in grey.
-QImage drawFallbackSet()
-{
-    const int cell = kBuiltinCell;
-    QImage set(6 * cell, 4 * cell, QImage::Format_RGB32);
-    set.fill(Qt::white);
-    QPainter painter(&set);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(160); // outlines taken large, then scaled to the cell
-    const bool glyphs = QFontMetrics(font).inFont(QChar(0x265A)) && QFontMetrics(font).inFont(QChar(0x2654));
-    QFont letterFont(QStringLiteral("DejaVu Sans"));
-    letterFont.setPixelSize(cell / 2);
-    letterFont.setBold(true);
-
-    // Glyph order of the font block: king, queen, rook, bishop, knight, pawn.
-    static constexpr int kFromPawn[6] = {5, 4, 3, 2, 1, 0};
-    // Every piece is scaled by the king's height to fill most of the cell, standing on a common
-    // base line, so that the figures keep their relative sizes.
-    QPainterPath king;
-    king.addText(0, 0, font, QString(QChar(char16_t(0x265A))));
-    const qreal scale = glyphs ? (cell - 5) / king.boundingRect().height() : 1.0;
-    auto placing = [&](const QRectF &bounds, int col, int row) {
-        QTransform transform;
-        transform.translate(col * cell + cell / 2.0, row * cell + cell - 2.5);
-        transform.scale(scale, scale);
-        transform.translate(-bounds.center().x(), -bounds.bottom());
-        return transform;
-    };
-    painter.setFont(font);
-    for (int col = 0; col < 6; ++col) {
-        QPainterPath solid;
-        QString lines;
-        if (glyphs) {
-            solid.addText(0, 0, font, QString(QChar(char16_t(0x265A + kFromPawn[col]))));
-            lines = QString(QChar(char16_t(0x2654 + kFromPawn[col])));
-        } else {
-            solid.addEllipse(QRectF(0, 0, cell - 6, cell - 6));
-        }
-        const QRectF bounds = solid.boundingRect();
-        for (int colour = 0; colour < 2; ++colour) {
-            const int row = colour * 2;
-            const QTransform at = placing(bounds, col, row);
-            const QPainterPath shape = at.map(solid);
-            painter.fillPath(shape, colour == 0 ? QColor(Qt::white) : QColor(0x18, 0x18, 0x18));
-            painter.save();
-            if (glyphs) {
-                // The outline glyph carries the inner lines: black on the white piece; on the
-                // black piece light grey, its outer contour left out.
-                if (colour == 1)
-                    painter.setClipPath(shape.subtracted(QPainterPathStroker(QPen(Qt::black, 2.4)).createStroke(shape)));
-                painter.setTransform(at);
-                painter.setPen(colour == 0 ? QColor(Qt::black) : QColor(0xB0, 0xB0, 0xB0));
-                painter.drawText(QPointF(0, 0), lines);
-            } else {
-                painter.setFont(letterFont);
-                painter.setPen(colour == 0 ? Qt::black : Qt::white);
-                painter.drawText(shape.boundingRect(), Qt::AlignCenter, QString(QLatin1Char(kPieceLetters[col])));
-            }
-            painter.restore();
-            painter.strokePath(shape, QPen(Qt::black, 1.0));
-            const QPainterPath mask = placing(bounds, col, row + 1).map(solid);
-            painter.fillPath(mask, Qt::black);
-            painter.strokePath(mask, QPen(Qt::black, 1.0));
-        }
-    }
-    return set;
-}
-
-// The 12 images of a set: each cell of the piece rows, opaque where its mask cell is dark.
-std::array<QPixmap, 12> cutPieceImages(const QImage &source)
-{
-    std::array<QPixmap, 12> images;
-    const QImage set = source.convertToFormat(QImage::Format_RGB32);
-    const int cell = set.height() / 4;
-    for (int i = 0; i < 12; ++i) {
-        const int col = i % 6;
-        const int row = i < 6 ? 0 : 2;
-        QImage piece(cell, cell, QImage::Format_ARGB32);
-        for (int y = 0; y < cell; ++y) {
-            const auto *colours = reinterpret_cast<const QRgb *>(set.constScanLine(row * cell + y)) + col * cell;
-            const auto *masks = reinterpret_cast<const QRgb *>(set.constScanLine((row + 1) * cell + y)) + col * cell;
-            auto *out = reinterpret_cast<QRgb *>(piece.scanLine(y));
-            for (int x = 0; x < cell; ++x)
-                out[x] = qGray(masks[x]) < 128 ? (colours[x] | 0xFF000000u) : 0u;
-        }
-        images[std::size_t(i)] = QPixmap::fromImage(piece);
-    }
-    return images;
-}
 
 int coordFontSize(const QFont &font)
 {
@@ -139,23 +35,14 @@ TChessBrd::TChessBrd(QWidget *parent) : QWidget(parent), m_coordFont(QStringLite
     setMouseTracking(true);
     wireModel();
     buildPieceImages();
-
     // The worker waits parked until the first StartThinking.
-    m_thread = std::make_unique<TChessThread>(
-        this, [this](const TChessThread::Job &job, const ChessSearch::Result &result) {
-            const bool current = job.board == m_model.board() && job.whiteToMove == m_model.whiteToMove()
-                && job.castling == m_model.castlingAllowed() && job.enPassant == m_model.enPassant();
-            workerPassDone(current, result.stopped, result.hasMove, result.from, result.to);
-        });
-
-    m_customTimer.setInterval(500);
-    connect(&m_customTimer, &QTimer::timeout, this, &TChessBrd::customEngineCheck);
+    m_engine = std::make_unique<ChessEngineControl>(*this);
 }
 
 TChessBrd::~TChessBrd()
 {
     // Joins the worker; a pass it still hands back dies with this object's queued calls.
-    m_thread.reset();
+    m_engine.reset();
 }
 
 void TChessBrd::wireModel()
@@ -168,10 +55,10 @@ void TChessBrd::wireModel()
         if (OnCheck)
             OnCheck(from, to);
     };
-    // A finished game parks the built-in engine until the next move or position; marked before
-    // the owner's handler runs, so a handler that starts a new game and the engine is obeyed.
+    // The end of a game needs nothing of the engine: a side without a legal move is not searched
+    // for, and after a draw by material the board keeps accepting moves, so the computer keeps
+    // answering them.
     m_model.onMate = [this](Square from, Square to) {
-        m_gameEnded = true;
         if (OnMate)
             OnMate(from, to);
     };
@@ -192,7 +79,6 @@ void TChessBrd::wireModel()
             OnPromotion(from, to, piece);
     };
     m_model.onDraw = [this] {
-        m_gameEnded = true;
         if (OnDraw)
             OnDraw();
     };
@@ -208,10 +94,7 @@ void TChessBrd::wireModel()
         if (OnPaint)
             OnPaint();
     };
-    m_model.onMoveStarting = [this](Square from, Square to) {
-        m_gameEnded = false;
-        animateMove(from, to);
-    };
+    m_model.onMoveStarting = [this](Square from, Square to) { animateMove(from, to); };
     m_model.onSquareChanged = [this](Square square) { update(squareRect(square)); };
 }
 
@@ -252,7 +135,12 @@ void TChessBrd::SetComputerPlaysBlack(bool on)
 
 bool TChessBrd::Thinking() const
 {
-    return m_thread && m_thread->thinking();
+    return m_engine && m_engine->thinking();
+}
+
+bool TChessBrd::HaltEngine() const
+{
+    return m_engine->halted();
 }
 
 void TChessBrd::SetCoordFont(const QFont &font, const QColor &color)
@@ -292,7 +180,6 @@ void TChessBrd::SetEnPassant(int square)
         return;
     StopThinking();
     m_model.setEnPassant(square);
-    m_gameEnded = false;
 }
 
 void TChessBrd::SetLineStyle(const QPen &pen)
@@ -306,7 +193,6 @@ void TChessBrd::SetPosition(const QString &position)
     StopThinking();
     // One character per square: anything outside Latin-1 counts as an unknown piece (a space).
     m_model.setPosition(position.toLatin1().toStdString());
-    m_gameEnded = false;
     update();
 }
 
@@ -375,14 +261,12 @@ void TChessBrd::SetWhiteToMove(bool white)
 {
     StopThinking();
     m_model.setWhiteToMove(white);
-    m_gameEnded = false;
 }
 
 void TChessBrd::SetThinkingPriority(QThread::Priority priority)
 {
     m_priority = priority;
-    if (m_thread && m_thread->isRunning() && priority != QThread::InheritPriority)
-        m_thread->setPriority(priority);
+    m_engine->applyPriority(priority);
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -392,20 +276,18 @@ bool TChessBrd::UserMove(int from, int to)
 {
     StopThinking();
     const bool played = MakeMove(from, to);
-    m_haltEngine = false;
+    m_engine->userMoved();
     StartThinking();
     return played;
 }
 
 bool TChessBrd::MakeMove(int from, int to)
 {
-    ++m_makingMove;
+    m_engine->moveStarting();
     const bool played = m_model.makeMove(from, to);
-    --m_makingMove;
     // A move made by the owner outside UserMove hands the turn on as well: the engine answers
     // when it plays the new side to move and was not stopped.
-    if (played)
-        resumeWorker();
+    m_engine->moveEnded(played);
     return played;
 }
 
@@ -419,8 +301,12 @@ void TChessBrd::ResetGame()
 {
     StopThinking();
     m_model.resetGame();
-    m_gameEnded = false;
     update();
+}
+
+void TChessBrd::ForgetRepetitions()
+{
+    m_model.forgetRepetitions();
 }
 
 void TChessBrd::GetMoveList(QStringList &list) const
@@ -434,111 +320,22 @@ void TChessBrd::GetMoveList(QStringList &list) const
 // ----------------------------------------------------------------------------------------------
 // The computer player
 
-bool TChessBrd::computerToMove() const
-{
-    return m_model.whiteToMove() ? m_computerWhite : m_computerBlack;
-}
-
 void TChessBrd::StopThinking()
 {
-    // The worker only ever searches a copy, but a pass handed out must come back before the
-    // position changes, so that its move is never played on another position. Waiting is safe
-    // even at the end of a game: the pass is taken back by a queued call on this thread and its
-    // move is played only after the pass has been marked as back.
-    if (m_thread) {
-        m_thread->requestStop();
-        waitForWorker();
-    }
-    m_haltEngine = true;
+    m_engine->stop();
 }
 
 void TChessBrd::StartThinking()
 {
-    if (m_customEngine) {
-        customEngineMove();
-        return;
-    }
-    if (!m_thread)
-        return;
-    m_engineReleased = true;
-    m_noMoreSearch = false;
-    m_thread->clearStop();
-    resumeWorker();
-}
-
-void TChessBrd::waitForWorker()
-{
-    // The window keeps painting and its timers keep running; the user's clicks and keys wait
-    // until the worker is back.
-    while (m_workerRunning)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-}
-
-void TChessBrd::resumeWorker()
-{
-    if (!m_thread || m_workerRunning || !m_engineReleased || m_noMoreSearch || m_gameEnded || m_customEngine)
-        return;
-    if (m_thread->stopRequested() || !computerToMove())
-        return;
-    TChessThread::Job job;
-    job.board = m_model.board();
-    job.whiteToMove = m_model.whiteToMove();
-    job.castling = m_model.castlingAllowed();
-    job.enPassant = m_model.enPassant();
-    job.depth = m_searchDepth;
-    job.priority = m_priority;
-    m_workerRunning = true;
-    m_thread->resume(job);
-}
-
-void TChessBrd::workerPassDone(bool current, bool stopped, bool hasMove, int from, int to)
-{
-    // The pass is back before its move is played, so that a handler of the move's events may
-    // stop and restart the engine.
-    m_workerRunning = false;
-    m_thread->clearThinking();
-    stopped = stopped || m_thread->stopRequested();
-    if (!stopped && !m_customEngine) {
-        if (!current) {
-            // The position changed under the search (a move made without stopping it): the
-            // move belongs to another position; search the new one.
-        } else if (!hasMove || !MakeMove(from, to)) {
-            // Nothing to play, or a move the board refuses: asking again would only give the
-            // same answer.
-            m_noMoreSearch = true;
-        }
-    }
-    resumeWorker();
-}
-
-void TChessBrd::customEngineMove()
-{
-    if (m_inCustomMove || m_makingMove > 0)
-        return;
-    if (!computerToMove() || !OnCalculateMove || m_haltEngine)
-        return;
-    m_inCustomMove = true;
-    int from = 0, to = 0;
-    OnCalculateMove(from, to);
-    if (!m_haltEngine && !MakeMove(from, to) && OnCalculationFailed) {
-        const auto square = [](int s) { return s >= 1 && s <= 64 ? Square(s) : None; };
-        OnCalculationFailed(square(from), square(to));
-    }
-    m_inCustomMove = false;
-}
-
-void TChessBrd::customEngineCheck()
-{
-    if (m_customEngine && !m_haltEngine && computerToMove())
-        StartThinking();
+    m_engine->start();
 }
 
 bool TChessBrd::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     // A custom engine answers as soon as the turn is its own, after whatever message comes first.
-    if (m_customEngine && m_painted && !m_inCustomMove && m_makingMove == 0)
-        customEngineCheck();
+    if (m_engine)
+        m_engine->afterEvent();
     return handled;
 }
 
@@ -604,15 +401,7 @@ void TChessBrd::resizeEvent(QResizeEvent *event)
 
 QImage TChessBrd::builtinPieceSet()
 {
-    static QImage set;
-    if (set.isNull()) {
-        const QString resource = QStringLiteral(":/chess/BuiltinPieces.bmp");
-        if (QFile::exists(resource))
-            set.load(resource);
-        if (!isPieceSetShape(set))
-            set = drawFallbackSet();
-    }
-    return set;
+    return ChessPieceSets::builtinPieceSet();
 }
 
 void TChessBrd::buildPieceImages()
@@ -624,10 +413,8 @@ void TChessBrd::buildPieceImages()
 
 const QPixmap *TChessBrd::pieceImage(char piece) const
 {
-    if (piece == ' ' || piece == '\0')
-        return nullptr;
-    const char *at = std::strchr(kPieceLetters, piece);
-    return at ? &m_pieceImages[std::size_t(at - kPieceLetters)] : nullptr;
+    const int index = imageIndex(piece);
+    return index >= 0 ? &m_pieceImages[std::size_t(index)] : nullptr;
 }
 
 void TChessBrd::drawPiece(QPainter &painter, char piece, QPoint corner) const
@@ -661,12 +448,8 @@ void TChessBrd::paintEvent(QPaintEvent *)
     if (m_dragShown)
         drawPiece(painter, m_model.pieceAt(m_dragFrom), m_dragPos - QPoint(m_square / 2, m_square / 2));
 
-    if (!m_painted) {
-        m_painted = true;
-        // Out of the paint: a custom engine's move would repaint from inside this one.
-        QTimer::singleShot(0, this, &TChessBrd::StartThinking);
-        m_customTimer.start();
-    }
+    // The first paint starts the engine.
+    m_engine->firstPaint();
 }
 
 void TChessBrd::paintBorder(QPainter &painter, int side)
@@ -787,8 +570,9 @@ void TChessBrd::mouseMoveEvent(QMouseEvent *event)
     if (!m_dragShown) {
         if ((at - m_pressPos).manhattanLength() < QApplication::startDragDistance())
             return;
-        // The piece leaves its square for the pointer.
+        // The piece leaves its square for the pointer, which shows the drag cursor meanwhile.
         m_dragShown = true;
+        setCursor(m_dragCursor);
         update(squareRect(m_dragFrom));
     }
     const QRect before = pieceRect(m_dragPos - QPoint(m_square / 2, m_square / 2));
@@ -801,6 +585,7 @@ void TChessBrd::endDrag()
     if (m_dragShown) {
         update(pieceRect(m_dragPos - QPoint(m_square / 2, m_square / 2)));
         update(squareRect(m_dragFrom));
+        unsetCursor();
     }
     m_dragPending = false;
     m_dragShown = false;

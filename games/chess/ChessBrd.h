@@ -8,14 +8,13 @@
 #include <QPen>
 #include <QPixmap>
 #include <QThread>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
 
-class TChessThread;
+class ChessEngineControl;
 
 // Which border sides show coordinates.
 enum DisplayCoord : std::uint8_t { West = 1, North = 2, East = 4, South = 8 };
@@ -23,13 +22,13 @@ using CoordSet = std::uint8_t;
 inline constexpr CoordSet kAllCoords = West | North | East | South;
 
 // The chess board component: the position and its rules (a ChessBoardModel), the board drawn with
-// its border, coordinates and pieces, moves by dragging, animated moves, and the computer player:
-// the built-in search on a worker thread of its own (TChessThread), or a custom engine whose moves
-// the owner supplies through OnCalculateMove.
+// its border, coordinates and pieces (ChessPieceSets), moves by dragging, animated moves, and the
+// computer player (ChessEngineControl): the built-in search on a worker thread of its own, or a
+// custom engine whose moves the owner supplies through OnCalculateMove.
 //
-// The worker only ever reads the position while the window lets it: every change of the position
-// or of who plays first parks the worker (StopThinking waits for it, the window still repainting),
-// and its chosen move is played back here, on the window's thread.
+// Every change of the position or of who plays first stops the engine (StopThinking waits for the
+// worker, the window still repainting), and the worker's chosen move is played back here, on the
+// window's thread.
 class TChessBrd : public QWidget
 {
     Q_OBJECT
@@ -66,6 +65,9 @@ public:
     void SetCustomPieceSet(const QImage &set);
     CoordSet DisplayCoords() const { return m_displayCoords; }
     void SetDisplayCoords(CoordSet sides);
+    // The cursor shown while a piece is dragged; the board otherwise keeps the normal one.
+    Qt::CursorShape DragCursor() const { return m_dragCursor; }
+    void SetDragCursor(Qt::CursorShape shape) { m_dragCursor = shape; }
     bool CustomEngine() const { return m_customEngine; }
     void SetCustomEngine(bool on) { m_customEngine = on; }
     Square EnPassant() const { return m_model.enPassant(); }
@@ -118,6 +120,9 @@ public:
     bool MakeMove(int from, int to);
     void RestartGame();
     void ResetGame();
+    // A game opened from a file takes over the board: placements of the game before it no longer
+    // count towards a repetition, and a repetition reached there no longer blocks the moves.
+    void ForgetRepetitions();
     void GetMoveList(QStringList &list) const;
     void StopThinking();
     void StartThinking();
@@ -125,7 +130,7 @@ public:
     // --- For the owner and tests ---
     const ChessBoardModel &model() const { return m_model; }
     bool GameOver() const { return m_model.gameOver(); }
-    bool HaltEngine() const { return m_haltEngine; }
+    bool HaltEngine() const;
     // The square under a point of the widget (None outside the squares), WhiteOnTop included.
     Square squareAt(QPoint point) const;
     // The top-left corner of a square on the widget, WhiteOnTop included.
@@ -161,14 +166,6 @@ private:
     void animateMove(Square from, Square to);
     void animationStep(QPoint corner);
 
-    // The computer player.
-    bool computerToMove() const;
-    void resumeWorker();
-    void waitForWorker();
-    void workerPassDone(bool current, bool stopped, bool hasMove, int from, int to);
-    void customEngineMove();
-    void customEngineCheck();
-
     ChessBoardModel m_model;
 
     bool m_animateMoves = true;
@@ -196,9 +193,7 @@ private:
     QPixmap m_lightBitmap;
     bool m_whiteOnTop = false;
     QThread::Priority m_priority = QThread::NormalPriority;
-    // Set by every stop of the engine, cleared by a user move; it keeps a custom engine from
-    // opening a game.
-    bool m_haltEngine = true;
+    Qt::CursorShape m_dragCursor = Qt::DragMoveCursor;
 
     // One image per letter of "PNBRQKpnbrqk", with the cell size of the set they came from.
     std::array<QPixmap, 12> m_pieceImages;
@@ -218,19 +213,5 @@ private:
     char m_animPiece = ' ';
     QPoint m_animCorner;
 
-    // The built-in engine's worker and what the window knows of it: a pass handed out and not
-    // yet taken back (m_workerRunning), released by a first StartThinking, and held back after a
-    // pass that found nothing to play (or a game that ended) until the next StartThinking.
-    std::unique_ptr<TChessThread> m_thread;
-    bool m_workerRunning = false;
-    bool m_engineReleased = false;
-    bool m_noMoreSearch = false;
-    // The position on the board ended a game (mate or draw): the engine rests until a move or a
-    // new position.
-    bool m_gameEnded = false;
-
-    bool m_inCustomMove = false;
-    int m_makingMove = 0;
-    bool m_painted = false;
-    QTimer m_customTimer;
+    std::unique_ptr<ChessEngineControl> m_engine;
 };

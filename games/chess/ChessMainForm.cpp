@@ -8,16 +8,14 @@
 #include "app/Settings.h"
 #include "app/WindowLook.h"
 #include "core/Random.h"
+#include "dialogs/GameFiles.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/OptionsDialog.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
@@ -28,9 +26,6 @@ using chess::TOptions;
 using namespace ChessSettings;
 
 namespace {
-
-constexpr int kShowGap = 163;   // the moves window, when the option shows it
-constexpr int kFollowGap = 170; // and when it follows the main window
 
 GameWindowConfig chessConfig()
 {
@@ -75,7 +70,7 @@ TChessMain::TChessMain(QWidget *parent) : TGameWindow(chessConfig(), parent)
     ChessBoard->SetSquareColorLight(QColor(0xC0, 0xC0, 0xC0));
     ChessBoard->SetWhiteOnTop(false);
     ChessBoard->SetThinkingPriority(QThread::LowestPriority);
-    ChessBoard->setCursor(Qt::PointingHandCursor);
+    ChessBoard->SetDragCursor(Qt::PointingHandCursor);
     ChessBoard->setGeometry(8, 8, 418, 418);
 
     Moves = new TMoves(this);
@@ -144,7 +139,7 @@ void TChessMain::wireOptions()
     connect(Options->WhiteOnTopCheckBox, &QCheckBox::toggled, ChessBoard, &TChessBrd::SetWhiteOnTop);
     connect(Options->MovesCheckBox, &QCheckBox::toggled, this, [this](bool on) {
         if (on) {
-            Moves->placeBeside(kShowGap);
+            Moves->placeBeside(TMoves::kShowGap);
             Moves->show();
         } else {
             Moves->hide();
@@ -152,32 +147,27 @@ void TChessMain::wireOptions()
     });
     connect(Options->PieceSetList, &QListWidget::currentRowChanged, this, &TChessMain::applyPieceSet);
     connect(Options->BorderColorButton, &QPushButton::clicked, this, [this] {
-        chooseColour(ChessBoard->BorderColor(), [this](const QColor &c) { ChessBoard->SetBorderColor(c); });
+        chooseColour(Options, ChessBoard->BorderColor(), [this](const QColor &c) { ChessBoard->SetBorderColor(c); });
     });
     connect(Options->BorderFontColorButton, &QPushButton::clicked, this, [this] {
-        chooseColour(ChessBoard->CoordColor(), [this](const QColor &c) { ChessBoard->SetCoordColor(c); });
+        chooseColour(Options, ChessBoard->CoordColor(), [this](const QColor &c) { ChessBoard->SetCoordColor(c); });
     });
     connect(Options->LightColorButton, &QPushButton::clicked, this, [this] {
-        chooseColour(ChessBoard->SquareColorLight(), [this](const QColor &c) { ChessBoard->SetSquareColorLight(c); });
+        chooseColour(Options, ChessBoard->SquareColorLight(),
+                     [this](const QColor &c) { ChessBoard->SetSquareColorLight(c); });
     });
     connect(Options->DarkColorButton, &QPushButton::clicked, this, [this] {
-        chooseColour(ChessBoard->SquareColorDark(), [this](const QColor &c) { ChessBoard->SetSquareColorDark(c); });
+        chooseColour(Options, ChessBoard->SquareColorDark(),
+                     [this](const QColor &c) { ChessBoard->SetSquareColorDark(c); });
     });
     connect(Options->LinesColorButton, &QPushButton::clicked, this, [this] {
-        chooseColour(ChessBoard->LineStyle().color(), [this](const QColor &c) {
+        chooseColour(Options, ChessBoard->LineStyle().color(), [this](const QColor &c) {
             QPen pen = ChessBoard->LineStyle();
             pen.setColor(c);
             ChessBoard->SetLineStyle(pen);
         });
     });
-    connect(Options, &TOptions::closed, this, [this] { writeOptions(); });
-}
-
-void TChessMain::chooseColour(QColor current, const std::function<void(const QColor &)> &apply)
-{
-    QColorDialog dialog(current, Options);
-    if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
-        apply(dialog.selectedColor());
+    connect(Options, &TOptions::closed, this, [this] { saveOptionsOnClose(); });
 }
 
 void TChessMain::applySkill(int skill)
@@ -232,10 +222,10 @@ void TChessMain::readOptions(const Settings &settings)
     // No set chosen: the built-in pieces stay. No level chosen: the built-in engine stays.
     applyPieceSet(Options->PieceSetList->currentRow());
     chooseInGroup(Options->SkillGroup, o.skill);
-    Moves->placeBeside(kShowGap);
+    Moves->placeBeside(TMoves::kShowGap);
 }
 
-void TChessMain::writeOptions()
+void TChessMain::saveOptionsOnClose()
 {
     ChessSettings::Options o;
     o.whitePlayer = Options->WhiteGroup->checkedId();
@@ -281,15 +271,11 @@ void TChessMain::rebuildMovesList()
 
 void TChessMain::saveGame()
 {
-    QFileDialog dialog(this, QStringLiteral("Korimbo - Sakk - Mentés..."), QDir::current().filePath(QStringLiteral("saves")),
-                       QStringLiteral("Korimbo -  Sakk Fájlok (*.kbs)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("kbc"));
-    dialog.selectFile(QStringLiteral("game"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    if (saveGameFile(dialog.selectedFiles().constFirst()))
+    const QString fileName = askFileToSave(this, {QStringLiteral("Korimbo - Sakk - Mentés..."),
+                                                  QStringLiteral("Korimbo -  Sakk Fájlok (*.kbs)"),
+                                                  QDir::current().filePath(QStringLiteral("saves")),
+                                                  QStringLiteral("kbc"), QStringLiteral("game")});
+    if (!fileName.isEmpty() && saveGameFile(fileName))
         SaveItem->setEnabled(false);
 }
 
@@ -300,9 +286,7 @@ bool TChessMain::saveGameFile(const QString &fileName)
     game.whiteToMove = ChessBoard->WhiteToMove();
     for (int i = 0; i < Moves->ListBox1->count(); ++i)
         game.moveLines.push_back(Moves->ListBox1->item(i)->text().toStdString());
-    QFile file(fileName);
-    const QByteArray bytes = QByteArray::fromStdString(chess::formatSavedGame(game));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!writeGameFile(fileName, QByteArray::fromStdString(chess::formatSavedGame(game)))) {
         Msg::error(this, QStringLiteral("A játszma nem menthető ide: %1").arg(QDir::toNativeSeparators(fileName)));
         return false;
     }
@@ -311,30 +295,36 @@ bool TChessMain::saveGameFile(const QString &fileName)
 
 void TChessMain::openGame()
 {
-    QFileDialog dialog(this, QStringLiteral("Korimbo - Sakk - Megnyitás..."), QString(),
-                       QStringLiteral("Korimbo -  Sakk Fájlok (*.kbs);;Korimbo 2005 - Sakk Fájlok (*.kbc)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    openGameFile(dialog.selectedFiles().constFirst());
+    const QString fileName = askFileToOpen(
+        this, {QStringLiteral("Korimbo - Sakk - Megnyitás..."),
+               QStringLiteral("Korimbo -  Sakk Fájlok (*.kbs);;Korimbo 2005 - Sakk Fájlok (*.kbc)"), QString(), QString(),
+               QString()});
+    if (!fileName.isEmpty())
+        openGameFile(fileName);
 }
 
 bool TChessMain::openGameFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Msg::error(this, QStringLiteral("A fájl nem nyitható meg: %1").arg(QDir::toNativeSeparators(fileName)));
+    const std::optional<QByteArray> bytes = readGameFile(fileName, chess::kSavedGameLimit);
+    if (!bytes) {
+        const QFileInfo info(fileName);
+        const QString text = info.isFile() && info.size() > chess::kSavedGameLimit
+            ? QStringLiteral("A fájl túl nagy, nem sakkjátszma: %1")
+            : QStringLiteral("A fájl nem nyitható meg: %1");
+        Msg::error(this, text.arg(QDir::toNativeSeparators(fileName)));
         return false;
     }
     std::string error;
-    const std::optional<chess::SavedGame> game = chess::parseSavedGame(file.readAll().toStdString(), &error);
+    const std::optional<chess::SavedGame> game = chess::parseSavedGame(bytes->toStdString(), &error);
     if (!game) {
         Msg::error(this, QString::fromStdString(error) + QStringLiteral("\n") + QDir::toNativeSeparators(fileName));
         return false;
     }
     ChessBoard->SetPosition(QString::fromStdString(game->position));
     ChessBoard->SetWhiteToMove(game->whiteToMove);
+    // The opened game starts its own count of placements: a repetition of the game on the board
+    // before no longer freezes the board. Move number, rights and en passant stay as they were.
+    ChessBoard->ForgetRepetitions();
     Moves->ListBox1->clear();
     for (const std::string &line : game->moveLines)
         Moves->ListBox1->addItem(QString::fromStdString(line));
@@ -351,5 +341,5 @@ void TChessMain::moveEvent(QMoveEvent *event)
 {
     TGameWindow::moveEvent(event);
     if (Moves && Moves->isVisible())
-        Moves->placeBeside(kFollowGap);
+        Moves->placeBeside(TMoves::kFollowGap);
 }

@@ -6,7 +6,6 @@
 #include <array>
 
 class QAction;
-class QFileDialog;
 class TChessBrd;
 class TMoves;
 namespace chess {
@@ -34,12 +33,14 @@ public:
     // file is missing or damaged).
     std::array<QImage, 7> PieceSets;
 
-    // The file dialogs are made here and run modally, so tests can answer them.
+    // The file dialogs run modally, so tests can answer them.
     void saveGame();
     void openGame();
-    // Opens a saved game file; false, with a message and nothing changed, when it is damaged.
+    // Opens a saved game file; false, with a message and nothing changed, when it is damaged,
+    // cannot be read or is far larger than any saved game.
     bool openGameFile(const QString &fileName);
-    // Writes the game; false with a message when the file cannot be written.
+    // Writes the game whole or not at all; false with a message when the file cannot be
+    // written, the old file then left as it was.
     bool saveGameFile(const QString &fileName);
 
 protected:
@@ -52,10 +53,10 @@ protected:
 private:
     void wireBoard();
     void wireOptions();
-    void writeOptions();
+    // Writes every option key from the dialog and the board, as the options dialog closes.
+    void saveOptionsOnClose();
     void applySkill(int skill);
     void applyPieceSet(int index);
-    void chooseColour(QColor current, const std::function<void(const QColor &)> &apply);
     void rebuildMovesList();
     void gameEnded(const QString &message);
     void ChessBoardCalculateMove(int &from, int &to);

@@ -5,11 +5,6 @@
 
 #include <QCloseEvent>
 
-namespace {
-// Where the window snaps when it or the main window is moved.
-constexpr int kFollowGap = 170;
-} // namespace
-
 TMoves::TMoves(QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_main(mainWindow)
 {

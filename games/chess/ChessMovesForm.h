@@ -9,6 +9,11 @@ class TMoves : public QWidget
 {
     Q_OBJECT
 public:
+    // Where it goes when the option shows it, and where it snaps whenever it or the main window
+    // is moved: this many pixels left of the main window's left edge.
+    static constexpr int kShowGap = 163;
+    static constexpr int kFollowGap = 170;
+
     explicit TMoves(QWidget *mainWindow);
 
     QListWidget *ListBox1;

@@ -27,6 +27,7 @@ void TChessThread::shutdown()
 
 void TChessThread::resume(const Job &job)
 {
+    m_passOut = true;
     {
         std::lock_guard lock(m_mutex);
         m_job = job;
@@ -64,6 +65,11 @@ void TChessThread::run()
         // The receiver is the board; a board being destroyed joins this thread before its
         // queued calls are dropped, so the call either runs on a live board or not at all.
         QMetaObject::invokeMethod(
-            m_receiver, [done = m_passDone, job, result] { done(job, result); }, Qt::QueuedConnection);
+            m_receiver,
+            [this, job, result] {
+                m_passOut = false;
+                m_passDone(job, result);
+            },
+            Qt::QueuedConnection);
     }
 }

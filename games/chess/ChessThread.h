@@ -39,6 +39,9 @@ public:
 
     // Hands the worker a position and lets it run one pass.
     void resume(const Job &job);
+    // A pass handed out by resume() and not yet taken back on the receiver's thread (it is taken
+    // back just before PassDone runs). Read and written on the receiver's thread only.
+    bool passOut() const { return m_passOut; }
     // Abandons the search under way (and any pass not yet begun) until clearStop().
     void requestStop() { m_search->requestStop(); }
     void clearStop() { m_search->clearStop(); }
@@ -61,4 +64,5 @@ private:
     Job m_job;
     bool m_hasJob = false;
     bool m_quit = false;
+    bool m_passOut = false;
 };

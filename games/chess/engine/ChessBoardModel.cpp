@@ -69,6 +69,14 @@ void ChessBoardModel::resetGame()
     m_record = {};
 }
 
+void ChessBoardModel::forgetRepetitions()
+{
+    m_repetition = false;
+    for (auto &move : m_record)
+        for (MoveInfo &half : move)
+            half.position = BoardString{};
+}
+
 // --- Attacks -------------------------------------------------------------------------------
 
 bool ChessBoardModel::kingAttacked(const BoardString &b, int color)
@@ -245,7 +253,6 @@ bool ChessBoardModel::makeMove(int from, int to)
     if (!isLegalMove(from, to))
         return false;
     const Square f = Square(from), t = Square(to);
-    bool givesCheck = kingAttackedAfter(0, from, to) || kingAttackedAfter(1, from, to);
     const Square enPassantBefore = m_enPassant;
 
     record(m_currentMove, m_whiteToMove, {m_board, m_castling, f, t, m_enPassant});
@@ -280,7 +287,6 @@ bool ChessBoardModel::makeMove(int from, int to)
         const char lower = char(std::tolower(static_cast<unsigned char>(m_promotionPiece)));
         m_board[to - 1] = rankOf(to) == 8 ? char(std::toupper(static_cast<unsigned char>(lower))) : lower;
         changed(to);
-        givesCheck = kingAttacked(m_board, 0) || kingAttacked(m_board, 1);
     }
 
     // En passant capture.
@@ -338,7 +344,9 @@ bool ChessBoardModel::makeMove(int from, int to)
     if (from == E1)
         m_castling &= ~(WhiteKingSide | WhiteQueenSide);
 
-    // Outcome.
+    // Outcome. Check is seen on the board as the whole move left it: a promoted piece, a pawn
+    // taken en passant and a castling rook all give or uncover check.
+    const bool givesCheck = kingAttacked(m_board, 0) || kingAttacked(m_board, 1);
     const bool hasMove = sideToMoveHasMove();
     bool draw = true;
     if (givesCheck) {

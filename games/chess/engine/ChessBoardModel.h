@@ -90,6 +90,10 @@ public:
     bool makeMove(int from, int to);
     // The initial position, white to move, move 1, no en passant, all rights, an empty record.
     void resetGame();
+    // Another game's position takes over the board: no earlier placement counts towards a
+    // repetition any more and a repetition reached before is lifted. The squares of the record
+    // stay for the move list; move number, side to move, rights and en passant are untouched.
+    void forgetRepetitions();
     // Appends the lines of the record: "1. E2-E4", then 14 spaces and "E7-E5", ...
     void getMoveList(std::vector<std::string> &lines) const;
 

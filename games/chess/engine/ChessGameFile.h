@@ -15,6 +15,10 @@ struct SavedGame
     std::vector<std::string> moveLines;
 };
 
+// No saved game comes near this size (the record holds 256 moves); a larger file is no saved game
+// and is not read in.
+inline constexpr long long kSavedGameLimit = 64 * 1024;
+
 std::string formatSavedGame(const SavedGame &game);
 
 // Reads a saved game. A file of fewer than four lines, or whose position line holds characters

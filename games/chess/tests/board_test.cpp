@@ -50,6 +50,18 @@ struct LoopWatch
     }
 };
 
+// Runs the event loop until `done` holds or `ms` have passed; whether it came to hold. (Qt's
+// QTRY macros report to Qt's own test runner, not to this one.)
+template <class Pred>
+bool waitUntil(Pred done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QTest::qWait(10);
+    return done();
+}
+
 class ChessBoardTest : public ::testing::Test
 {
 protected:
@@ -207,6 +219,45 @@ TEST_F(ChessBoardTest, ResizingByTheCornerKeepsTheBoardSquareAndInBounds)
 }
 
 // ----------------------------------------------------------------------------------------------
+// Check given by the rook of a castling
+
+TEST_F(ChessBoardTest, CastlingThatChecksOrMatesIsSeenAfterTheRookHasMoved)
+{
+    struct Case
+    {
+        const char *name;
+        const char *fen;
+        Square from, to;
+        int checks, mates, staleMates, draws;
+    };
+    const Case cases[] = {
+        // The rook lands on f1 below the king on f8; e8 and g8 are its own rooks, e7 and g7 its
+        // pawns, f7 is covered by the bishop on c4.
+        {"castling mate", "4rkr1/4p1p1/8/8/2B5/8/8/4K2R w K - 0 1", E1, G1, 1, 1, 0, 0},
+        {"king side check", "5k2/8/8/8/8/8/8/4K2R w K - 0 1", E1, G1, 1, 0, 0, 0},
+        {"queen side check", "3k4/8/8/8/8/8/8/R3K3 w Q - 0 1", E1, C1, 1, 0, 0, 0},
+        {"black castling check", "4k2r/8/8/8/8/8/8/5K2 b k - 0 1", E8, G8, 1, 0, 0, 0},
+        {"castling without check", "4k3/8/8/8/8/8/8/4K2R w K - 0 1", E1, G1, 0, 0, 0, 0},
+    };
+    int checks = 0, mates = 0, staleMates = 0, draws = 0;
+    board->OnCheck = [&](Square, Square) { ++checks; };
+    board->OnMate = [&](Square, Square) { ++mates; };
+    board->OnStaleMate = [&](Square, Square) { ++staleMates; };
+    board->OnDraw = [&] { ++draws; };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setFen(c.fen);
+        checks = mates = staleMates = draws = 0;
+        ASSERT_TRUE(board->UserMove(c.from, c.to));
+        EXPECT_EQ(checks, c.checks);
+        EXPECT_EQ(mates, c.mates);
+        EXPECT_EQ(staleMates, c.staleMates);
+        EXPECT_EQ(draws, c.draws);
+        EXPECT_EQ(board->GameOver(), c.mates > 0);
+    }
+}
+
+// ----------------------------------------------------------------------------------------------
 // The built-in engine
 
 TEST_F(ChessBoardTest, ComputerPlaysBothSidesToTheEndWithoutFreezingTheWindow)
@@ -215,8 +266,10 @@ TEST_F(ChessBoardTest, ComputerPlaysBothSidesToTheEndWithoutFreezingTheWindow)
     board->SetAnimateMoves(true);
     board->SetSearchDepth(2);
     int ends = 0;
+    bool noMaterial = false;
     board->OnMate = [&](Square, Square) { ++ends; };
     board->OnDraw = [&] { ++ends; };
+    board->OnNoMatingMaterial = [&] { noMaterial = true; };
     constexpr int kMoveCap = 300;
     LoopWatch watch;
     board->SetComputerPlaysWhite(true);
@@ -225,17 +278,24 @@ TEST_F(ChessBoardTest, ComputerPlaysBothSidesToTheEndWithoutFreezingTheWindow)
     clock.start();
     while (ends == 0 && legal.size() < kMoveCap && clock.elapsed() < 120000)
         QTest::qWait(20);
-    ASSERT_TRUE(ends == 1 || legal.size() >= kMoveCap) << legal.size() << " moves";
+    ASSERT_TRUE(ends >= 1 || legal.size() >= kMoveCap) << legal.size() << " moves";
     // The window kept running its timers all along (a loose freeze check).
     EXPECT_GT(watch.ticks, 10);
     EXPECT_LT(watch.longestGap, 2000);
-    if (ends == 1) {
-        // A finished game parks the engine: nothing more is played.
+    if (ends >= 1) {
         const std::size_t played = legal.size();
+        const bool moveLeft = board->model().sideToMoveHasMove();
         QTest::qWait(300);
-        EXPECT_EQ(legal.size(), played);
-        EXPECT_FALSE(board->Thinking());
-        EXPECT_TRUE(board->GameOver());
+        if (moveLeft) {
+            // Too little material: the board goes on accepting moves, and the engine answers.
+            EXPECT_TRUE(noMaterial);
+            EXPECT_GT(legal.size(), played);
+        } else {
+            // Mate, stalemate or a repetition: nothing more is played.
+            EXPECT_EQ(legal.size(), played);
+            EXPECT_FALSE(board->Thinking());
+            EXPECT_TRUE(board->GameOver());
+        }
     }
     board->StopThinking();
     // A new game: the engine, told to start, opens it again.
@@ -257,6 +317,50 @@ TEST_F(ChessBoardTest, ComputerWithoutALegalMovePlaysNothing)
     // The user's move for white is refused as well; the position stays.
     EXPECT_FALSE(board->UserMove(E2, E4));
     EXPECT_EQ(board->model().pieceAt(E2), 'P');
+}
+
+TEST_F(ChessBoardTest, ComputerGoesOnAnsweringAfterADrawByMaterial)
+{
+    // King and bishop against a bare king: every move is a draw by material, yet the board
+    // accepts the moves, and so the computer answers them.
+    setFen("4k3/8/8/8/8/8/8/2B1K3 w - - 0 1");
+    int draws = 0;
+    board->OnDraw = [&] { ++draws; };
+    board->SetComputerPlaysBlack(true);
+    for (auto [from, to] : {std::pair{C1, D2}, std::pair{D2, E3}}) {
+        ASSERT_TRUE(board->UserMove(from, to));
+        ASSERT_TRUE(waitUntil([&] { return board->WhiteToMove(); }, 5000)) << "black answered";
+    }
+    EXPECT_EQ(legal.size(), 4u);
+    EXPECT_EQ(draws, 4);
+    board->StopThinking();
+}
+
+TEST_F(ChessBoardTest, StoppingHaltsTheCustomEngineBeforeWaitingForTheWorker)
+{
+    // The built-in engine searches deep for black; then the owner switches to a custom engine
+    // and stops. The pass taken back while the stop waits must not let the custom engine play.
+    showBoard();
+    setFen(kKiwipete);
+    board->SetSearchDepth(8);
+    board->SetComputerPlaysBlack(true);
+    ASSERT_TRUE(board->UserMove(A2, A3));
+    ASSERT_TRUE(waitUntil([&] { return board->Thinking(); }, 5000));
+    int asked = 0;
+    board->OnCalculateMove = [&](int &from, int &to) {
+        ++asked;
+        from = A8;
+        to = B8;
+    };
+    const QString before = board->Position();
+    board->SetCustomEngine(true);
+    board->StopThinking();
+    EXPECT_TRUE(board->HaltEngine());
+    EXPECT_FALSE(board->Thinking());
+    QTest::qWait(50);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(board->Position(), before);
+    EXPECT_FALSE(board->WhiteToMove());
 }
 
 TEST_F(ChessBoardTest, StopThinkingAbandonsADeepSearchQuickly)

@@ -5,6 +5,7 @@
 #include "ChessMovesForm.h"
 #include "ChessOptionsForm.h"
 #include "ChessSettings.h"
+#include "FileSizeLimit.h"
 #include "ModalDriver.h"
 #include "ProgramFolder.h"
 
@@ -236,6 +237,101 @@ TEST_F(ChessWindow, DamagedFilesAreRefusedAndChangeNothing)
         EXPECT_FALSE(board()->WhiteToMove());
         EXPECT_EQ(movesShown(), movesBefore);
     }
+}
+
+TEST_F(ChessWindow, AFailedSaveKeepsTheOldSavedGame)
+{
+    start();
+    ASSERT_TRUE(board()->UserMove(53, 37)); // e2-e4
+    const QString file = folder.filePath(QStringLiteral("kept.kbs"));
+    ASSERT_TRUE(window->saveGameFile(file));
+    const QByteArray saved = readWholeFile(file);
+    ASSERT_TRUE(saved.contains("1. E2-E4"));
+
+    ASSERT_TRUE(board()->UserMove(13, 29)); // e7-e5
+    {
+        FileSizeLimit full(8);
+        ModalDriver driver;
+        driver.answer(QStringLiteral("OK"));
+        EXPECT_FALSE(window->saveGameFile(file));
+        EXPECT_EQ(driver.titles(), QStringList{QStringLiteral("Hiba")});
+    }
+    EXPECT_EQ(readWholeFile(file), saved);
+    EXPECT_TRUE(window->SaveItem->isEnabled()) << "the game is still unsaved";
+}
+
+TEST_F(ChessWindow, AFileFarLargerThanAnySavedGameIsRefused)
+{
+    start();
+    ASSERT_TRUE(board()->UserMove(53, 37));
+    const QString before = board()->Position();
+    // A well-formed game followed by a flood of move lines.
+    QByteArray huge = "[ChessBoard]\r\n" + QByteArray(kInitial) + "\r\n[WhiteToMove]\r\nTrue\r\n[Moves]\r\n";
+    while (huge.size() < 1024 * 1024)
+        huge += "1. E2-E4\r\n";
+    const QString file = folder.filePath(QStringLiteral("huge.kbs"));
+    ASSERT_TRUE(writeWholeFile(file, huge));
+    ModalDriver driver;
+    driver.answer(QStringLiteral("OK"));
+    EXPECT_FALSE(window->openGameFile(file));
+    EXPECT_EQ(driver.titles(), QStringList{QStringLiteral("Hiba")});
+    EXPECT_EQ(board()->Position(), before);
+    EXPECT_EQ(movesShown(), QStringList{QStringLiteral("1. E2-E4")});
+}
+
+TEST_F(ChessWindow, OpeningAGameLiftsADrawByRepetition)
+{
+    start();
+    const QString file = folder.filePath(QStringLiteral("start.kbs"));
+    ASSERT_TRUE(window->saveGameFile(file)); // the initial position, white to move
+
+    // The knights out and back twice: the initial placement for the third time.
+    const std::pair<int, int> shuffle[] = {{G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}};
+    {
+        ModalDriver driver;
+        driver.answer(QStringLiteral("OK"));
+        for (int round = 0; round < 2; ++round)
+            for (auto [from, to] : shuffle)
+                ASSERT_TRUE(board()->UserMove(from, to));
+        EXPECT_EQ(driver.messageTexts(), QStringList{QStringLiteral("Döntetlen!")});
+    }
+    EXPECT_FALSE(board()->IsLegalMove(E2, E4)) << "the repetition ended the game";
+    const int moveNumber = board()->CurrentMove();
+
+    ASSERT_TRUE(window->openGameFile(file));
+    EXPECT_EQ(board()->CurrentMove(), moveNumber) << "the move number stays";
+    // Earlier placements no longer count: the same shuffle once more is no repetition yet.
+    ModalDriver driver;
+    for (auto [from, to] : shuffle)
+        ASSERT_TRUE(board()->UserMove(from, to));
+    EXPECT_TRUE(driver.messageTexts().isEmpty());
+
+    // And a piece dragged on the board lands.
+    const auto centre = [this](int square) {
+        return board()->squareCorner(square) + QPoint(board()->SizeOfSquare() / 2, board()->SizeOfSquare() / 2);
+    };
+    QTest::mousePress(board(), Qt::LeftButton, {}, centre(E2));
+    QTest::mouseMove(board(), centre(E3));
+    QTest::mouseMove(board(), centre(E4));
+    QTest::mouseRelease(board(), Qt::LeftButton, {}, centre(E4));
+    EXPECT_EQ(board()->model().pieceAt(E4), 'P');
+    EXPECT_FALSE(board()->WhiteToMove());
+}
+
+TEST_F(ChessWindow, PointingHandOnlyWhileAPieceIsDragged)
+{
+    start();
+    const auto centre = [this](int square) {
+        return board()->squareCorner(square) + QPoint(board()->SizeOfSquare() / 2, board()->SizeOfSquare() / 2);
+    };
+    QTest::mouseMove(board(), centre(D4));
+    EXPECT_EQ(board()->cursor().shape(), Qt::ArrowCursor) << "over the board";
+    QTest::mousePress(board(), Qt::LeftButton, {}, centre(D2));
+    QTest::mouseMove(board(), centre(D3));
+    EXPECT_EQ(board()->cursor().shape(), Qt::PointingHandCursor) << "a piece in the hand";
+    QTest::mouseRelease(board(), Qt::LeftButton, {}, centre(D4));
+    EXPECT_EQ(board()->model().pieceAt(D4), 'P');
+    EXPECT_EQ(board()->cursor().shape(), Qt::ArrowCursor) << "after the drop";
 }
 
 TEST_F(ChessWindow, MessagesAtTheEndOfAGame)
