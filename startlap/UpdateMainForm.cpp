@@ -163,7 +163,11 @@ TUpdateMain::~TUpdateMain()
 void TUpdateMain::trustExtraCertificateAuthorities()
 {
     static bool done = false;
-    const QString file = qEnvironmentVariable("KORIMBO_EXTRA_CA_FILE");
+#ifdef KORIMBO_TEST_BUILD
+    const QString file = extraCertificateAuthorityFile(true);
+#else
+    const QString file = extraCertificateAuthorityFile(false);
+#endif
     if (done || file.isEmpty())
         return;
     done = true;
@@ -177,6 +181,11 @@ void TUpdateMain::trustExtraCertificateAuthorities()
     all += extra;
     config.setCaCertificates(all);
     QSslConfiguration::setDefaultConfiguration(config);
+}
+
+QString TUpdateMain::extraCertificateAuthorityFile(bool testBuild)
+{
+    return testBuild ? qEnvironmentVariable("KORIMBO_EXTRA_CA_FILE") : QString();
 }
 
 void TUpdateMain::showState(OnlineDetector::State state)

@@ -44,6 +44,9 @@ public:
     // Adds the certificate authorities of the file named by KORIMBO_EXTRA_CA_FILE, if any, to
     // those trusted for HTTPS. Verification stays on; the file only adds to the system's list.
     static void trustExtraCertificateAuthorities();
+    // The file of extra authorities named by KORIMBO_EXTRA_CA_FILE in a build with the tests;
+    // always empty in a player's build.
+    static QString extraCertificateAuthorityFile(bool testBuild);
 
     QLabel *OnlineLabel;       // hidden: "Online", "Offline" or nothing before the first report
     QPushButton *DownloadButton;

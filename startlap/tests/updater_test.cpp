@@ -398,6 +398,15 @@ TEST_F(UpdaterTest, AnInstallerThatCannotBeStartedIsReported)
     u->accept();
 }
 
+TEST(UpdaterCertificates, OnlyABuildWithTheTestsTakesExtraAuthoritiesFromTheEnvironment)
+{
+    const QByteArray before = qgetenv("KORIMBO_EXTRA_CA_FILE");
+    qputenv("KORIMBO_EXTRA_CA_FILE", "/tmp/authorities.pem");
+    EXPECT_EQ(TUpdateMain::extraCertificateAuthorityFile(true), QStringLiteral("/tmp/authorities.pem"));
+    EXPECT_EQ(TUpdateMain::extraCertificateAuthorityFile(false), QString());
+    qputenv("KORIMBO_EXTRA_CA_FILE", before);
+}
+
 TEST(DownloadDialog, FiguresFollowTheProgress)
 {
     TDownload d;
