@@ -1,5 +1,6 @@
 #pragma once
 #include "OptionsPage.h"
+#include "SudokuOptionControls.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,4 +21,8 @@ public:
     QCheckBox *sudchkUseGraphics;
     ColourChoice *sudLinesColor;
     QComboBox *sudComboBoxNumbers;
+
+private:
+    // The controls and their rule, as the game's own options dialog has them.
+    SudokuSettings::OptionControls m_controls;
 };

@@ -25,7 +25,7 @@ inline const QString kMailClosingLine = QStringLiteral("This e-mail was generate
 // Which finished score replaces the record.
 enum class ScoreOrder {
     HigherWins, // points: the greater text of equal width wins (plain character comparison)
-    LowerWins,  // times: the lower time wins (digit texts compare by value, others by characters)
+    LowerWins,  // times: the lower time by value (seconds or "h:mm:ss"); a record that is no time loses
 };
 
 // One difficulty level of the record. Games without levels have exactly one, with empty

@@ -5,35 +5,52 @@
 #include "core/Encrypt.h"
 #include "records/ScoreKey.h"
 
+#include <limits>
+#include <optional>
+
 namespace {
 
-bool allDigits(const QString &s)
+// A time in seconds: a digit text is a number of seconds, "h:mm:ss" hours (any width),
+// minutes and seconds (0 to 59). Nothing for a text of any other form. A value too large for the
+// counter stands at its top: it is beaten by every real time.
+std::optional<quint64> secondsOf(const QString &text)
 {
-    if (s.isEmpty())
+    constexpr quint64 kTop = std::numeric_limits<quint64>::max();
+    const auto number = [](QStringView digits) -> std::optional<quint64> {
+        if (digits.isEmpty())
+            return std::nullopt;
+        quint64 value = 0;
+        for (QChar c : digits) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+            const quint64 digit = quint64(c.unicode() - '0');
+            value = value > (kTop - digit) / 10 ? kTop : value * 10 + digit;
+        }
+        return value;
+    };
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() == 1)
+        return number(text);
+    if (parts.size() != 3)
+        return std::nullopt;
+    const auto h = number(parts[0]), m = number(parts[1]), s = number(parts[2]);
+    if (!h || !m || !s || parts[1].size() > 2 || parts[2].size() > 2 || *m > 59 || *s > 59)
+        return std::nullopt;
+    if (*h > (kTop - 3599) / 3600)
+        return kTop;
+    return *h * 3600 + *m * 60 + *s;
+}
+
+// True when a finished game's time is lower than the record's. A record text that is no time
+// (damaged in the file, or typed there by hand) is beaten by any time, so it never blocks the
+// level for good; a finished "time" that is no time beats nothing.
+bool isLowerTime(const QString &newTime, const QString &recordTime)
+{
+    const auto next = secondsOf(newTime);
+    if (!next)
         return false;
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
-QString withoutLeadingZeros(QString s)
-{
-    while (s.size() > 1 && s.front() == QLatin1Char('0'))
-        s.remove(0, 1);
-    return s;
-}
-
-// Compares two times: digit texts by value whatever their width, anything else by characters.
-int compareTimes(const QString &a, const QString &b)
-{
-    if (allDigits(a) && allDigits(b)) {
-        const QString x = withoutLeadingZeros(a), y = withoutLeadingZeros(b);
-        if (x.size() != y.size())
-            return x.size() < y.size() ? -1 : 1;
-        return x.compare(y);
-    }
-    return a.compare(b);
+    const auto record = secondsOf(recordTime);
+    return !record || *next < *record;
 }
 
 // A name as it goes into the settings file. Values lose white space at their ends and a pair of
@@ -93,7 +110,7 @@ bool RecordModel::isBeatenBy(const QString &newScore, int level) const
     const QString current = score(level);
     if (m_config.order == ScoreOrder::HigherWins)
         return Cp1250::encode(newScore).compare(Cp1250::encode(current)) > 0;
-    return compareTimes(newScore, current) < 0;
+    return isLowerTime(newScore, current);
 }
 
 QStringList RecordModel::load(const Settings &settings)

@@ -28,8 +28,9 @@ public:
     // False while the level holds the empty score.
     bool hasResult(int level = 0) const;
     // True when a finished game's score replaces the level's record: for points the greater
-    // text of equal width (compared character by character in the file's code page), for
-    // times the lower.
+    // text of equal width (compared character by character in the file's code page); for times
+    // the lower time by value, whether written as seconds ("0120") or as "h:mm:ss", and a record
+    // text that is no time at all is beaten by any time.
     bool isBeatenBy(const QString &score, int level = 0) const;
 
     // Reads every level from the game's record section. A missing name reads as "Jelenleg nincs

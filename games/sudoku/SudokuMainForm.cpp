@@ -5,8 +5,8 @@
 #include "SudokuOptionsForm.h"
 #include "SudokuSettings.h"
 #include "app/WindowLook.h"
+#include "dialogs/GameFiles.h"
 #include "dialogs/MessageBoxes.h"
-#include "records/RecordModel.h"
 #include "widgets/StatusBar.h"
 
 #include <QCheckBox>
@@ -42,19 +42,6 @@ GameWindowConfig windowConfig()
 bool isEmptyCell(const QString &text)
 {
     return text.isEmpty() || text == QLatin1String(" ");
-}
-
-// h:mm:ss in seconds; -1 for a text of another form.
-int secondsOf(const QString &time)
-{
-    const QStringList parts = time.split(QLatin1Char(':'));
-    if (parts.size() != 3)
-        return -1;
-    bool okH, okM, okS;
-    const int h = parts[0].toInt(&okH), m = parts[1].toInt(&okM), s = parts[2].toInt(&okS);
-    if (!okH || !okM || !okS || h < 0 || m < 0 || m > 59 || s < 0 || s > 59)
-        return -1;
-    return h * 3600 + m * 60 + s;
 }
 
 // Writes the grid's cells into the player's grid: a digit, or a single space when empty.
@@ -119,9 +106,11 @@ TSudokuMain::TSudokuMain(QWidget *parent) : TGameWindow(windowConfig(), parent),
 
     Options = new TOptions(this);
     connect(Options, &TOptions::useGraphicsClicked, this, [this](bool on) { setUseGraphics(on, true); });
-    connect(Options, &TOptions::linesColorChosen, this, [this](const QColor &color) {
-        StringGridData->setLinesColor(color);
-        StringGridData->repaintGrid();
+    connect(Options->btnLinesColor, &QPushButton::clicked, this, [this] {
+        chooseColour(Options, StringGridData->linesColor(), [this](const QColor &color) {
+            StringGridData->setLinesColor(color);
+            StringGridData->repaintGrid();
+        });
     });
     connect(Options, &TOptions::graphicsChosen, this, &TSudokuMain::showGraphics);
 }
@@ -150,12 +139,7 @@ void TSudokuMain::setElapsedSeconds(int seconds)
 void TSudokuMain::readOptions(const Settings &settings)
 {
     const SudokuSettings::Options o = SudokuSettings::readOptions(settings);
-    Options->SkillComboBox->setCurrentIndex(o.skill);
-    Options->chkCheck->setChecked(o.autoCheck);
-    // The graphics box first: checking it clears and disables the colouring box.
-    Options->chkUseGraphics->setChecked(o.useGraphics);
-    Options->chkColorize->setChecked(o.colorize);
-    Options->ComboBoxNumbers->setCurrentIndex(o.graphics);
+    Options->controls.show(o);
     StringGridData->setLinesColor(colorFromInt(o.linesColor));
     applyOptions();
 }
@@ -197,14 +181,7 @@ void TSudokuMain::showOptions()
 {
     const int levelBefore = Options->SkillComboBox->currentIndex();
     Options->exec();
-    SudokuSettings::Options o;
-    o.skill = Options->SkillComboBox->currentIndex();
-    o.autoCheck = Options->chkCheck->isChecked();
-    o.colorize = Options->chkColorize->isChecked();
-    o.useGraphics = Options->chkUseGraphics->isChecked();
-    o.linesColor = colorToInt(StringGridData->linesColor());
-    o.graphics = Options->ComboBoxNumbers->currentIndex();
-    SudokuSettings::writeOptions(settings(), o);
+    SudokuSettings::writeOptions(settings(), Options->controls.chosen(colorToInt(StringGridData->linesColor())));
     if (gameOn() && Options->SkillComboBox->currentIndex() != levelBefore)
         newGame();
 }
@@ -333,10 +310,8 @@ void TSudokuMain::win()
     NewGameItem->setEnabled(true);
     setGameOn(false);
     Msg::information(this, text);
-    // Times compare by value; a record text of another form is beaten by any finished game.
-    const int best = secondsOf(record()->score(m_level));
-    if (best < 0 || m_seconds < best)
-        offerNewRecord(time, m_level);
+    // The record model decides: a lower time than the level's record, by value.
+    offerNewRecord(time, m_level);
     clearPanels();
 }
 

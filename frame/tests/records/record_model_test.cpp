@@ -41,8 +41,35 @@ TEST(RecordModel, WhichScoreWins)
         {ScoreOrder::LowerWins, "9999", "0120", true},
         {ScoreOrder::LowerWins, "0120", "0120", false},
         {ScoreOrder::LowerWins, "0120", "10000", false}, // by value, whatever the width
+        {ScoreOrder::LowerWins, "10000", "9999", true},
+        // Times as the sudoku writes them: the hours have no fixed width.
         {ScoreOrder::LowerWins, "99:59:59", "00:12:30", true},
         {ScoreOrder::LowerWins, "00:12:30", "00:12:31", false},
+        {ScoreOrder::LowerWins, "99:59:59", "9:00:05", true},
+        {ScoreOrder::LowerWins, "12:00:00", "2:00:00", true},
+        {ScoreOrder::LowerWins, "2:00:00", "12:00:00", false},
+        {ScoreOrder::LowerWins, "0:05:00", "0:04:59", true},
+        {ScoreOrder::LowerWins, "0:05:00", "0:05:00", false}, // equal is no record
+        {ScoreOrder::LowerWins, "0:05:00", "00:05:00", false},
+        {ScoreOrder::LowerWins, "0:10:00", "0:9:59", true},
+        {ScoreOrder::LowerWins, "100:00:00", "99:59:59", true},
+        {ScoreOrder::LowerWins, "99999999999999999999999:00:00", "99:59:59", true},
+        {ScoreOrder::LowerWins, "0:02:00", "0119", true}, // seconds and h:mm:ss meet by value
+        {ScoreOrder::LowerWins, "0120", "0:02:00", false},
+        // A record text that is no time is beaten by any time, however it sorts as text.
+        {ScoreOrder::LowerWins, "::::", "99:59:59", true},
+        {ScoreOrder::LowerWins, "zz:zz:zz", "23:59:59", true},
+        {ScoreOrder::LowerWins, "~", "0120", true},
+        {ScoreOrder::LowerWins, "1:60:00", "9:00:00", true},
+        {ScoreOrder::LowerWins, "1:00:60", "9:00:00", true},
+        {ScoreOrder::LowerWins, "1:000:00", "9:00:00", true},
+        {ScoreOrder::LowerWins, "-1:00:00", "9:00:00", true},
+        {ScoreOrder::LowerWins, "0:00", "9:00:00", true},
+        {ScoreOrder::LowerWins, " 0:00:01", "9:00:00", true},
+        // A finished score that is no time beats nothing, not even a damaged record.
+        {ScoreOrder::LowerWins, "99:59:59", "", false},
+        {ScoreOrder::LowerWins, "99:59:59", "0:5", false},
+        {ScoreOrder::LowerWins, "~", "!", false},
     };
     for (const Beat &c : cases) {
         RecordConfig config = sampleRecordConfig();

@@ -52,8 +52,7 @@ TGridData::TGridData(std::int32_t &counter, KRandom &random) : StepCounter(count
 
 TGridData::TGridData(const TGridData &other)
     : StepCounter(other.StepCounter), Depth(other.Depth - 1), StepLimit(other.StepLimit), Cells(other.Cells),
-      Candidates(other.Candidates), m_cellDigits(other.m_cellDigits), m_digitCells(other.m_digitCells),
-      m_dead(other.m_dead),
+      m_cellDigits(other.m_cellDigits), m_digitCells(other.m_digitCells), m_dead(other.m_dead),
       m_random(other.m_random)
 {
 }
@@ -63,26 +62,31 @@ void TGridData::Init(int depth, int limit)
     Depth = depth;
     StepLimit = limit;
     Cells.fill(0);
-    for (auto &c : Candidates) {
-        c.fill(1);
-        c[0] = 0;
-    }
     resetBits();
+}
+
+TGridData::CandidateTable TGridData::Candidates() const
+{
+    CandidateTable table{};
+    for (int i = 0; i < kCells; ++i)
+        for (int d = 0; d <= 9; ++d)
+            table[i][d] = std::uint8_t((m_cellDigits[i] >> d) & 1u);
+    return table;
 }
 
 void TGridData::resetBits()
 {
     m_dead = false;
-    m_cellDigits.fill(0x3FE);
+    m_cellDigits.fill(kDigitBits);
     for (int d = 1; d <= 9; ++d)
         m_digitCells[d] = {~std::uint64_t(0), (std::uint64_t(1) << 17) - 1};
 }
 
 void TGridData::placeBits(int cell, int d)
 {
-    // The cell loses every digit, its peers lose d.
-    std::uint16_t digits = m_cellDigits[cell];
-    m_cellDigits[cell] = 0;
+    // The cell is filled and loses every digit, its peers lose d.
+    std::uint16_t digits = m_cellDigits[cell] & kDigitBits;
+    m_cellDigits[cell] = kFilledBit;
     const std::uint64_t lo = cell < 64 ? std::uint64_t(1) << cell : 0;
     const std::uint64_t hi = cell < 64 ? 0 : std::uint64_t(1) << (cell - 64);
     while (digits) {
@@ -112,17 +116,6 @@ void TGridData::placeBits(int cell, int d)
 
 void TGridData::Place(int a, int b, int d)
 {
-    auto &own = Candidates[index(a, b)];
-    own.fill(0);
-    own[0] = 1;
-    for (int i = 0; i < 9; ++i) {
-        Candidates[index(a, i)][d] = 0;
-        Candidates[index(i, b)][d] = 0;
-    }
-    const int a0 = a / 3 * 3, b0 = b / 3 * 3;
-    for (int i = a0; i < a0 + 3; ++i)
-        for (int j = b0; j < b0 + 3; ++j)
-            Candidates[index(i, j)][d] = 0;
     placeBits(index(a, b), d);
 }
 
@@ -150,13 +143,13 @@ int TGridData::Givens() const
 
 int TGridData::CandidateCount(int cell) const
 {
-    return std::popcount(m_cellDigits[cell]);
+    return std::popcount(std::uint16_t(m_cellDigits[cell] & kDigitBits));
 }
 
 bool TGridData::HasContradiction() const
 {
     for (int i = 0; i < kCells; ++i)
-        if (Candidates[i][0] == 0 && CandidateCount(i) == 0)
+        if (m_cellDigits[i] == 0) // neither filled nor any digit possible
             return true;
     return false;
 }
@@ -181,7 +174,7 @@ bool TGridData::PropagationPass()
 
     // Naked singles: a cell with one possible digit.
     for (int i = 0; i < kCells; ++i) {
-        const std::uint16_t digits = m_cellDigits[i];
+        const std::uint16_t digits = m_cellDigits[i] & kDigitBits;
         if (digits != 0 && (digits & (digits - 1)) == 0) {
             Put(i / 9, i % 9, std::countr_zero(digits));
             placed = true;
@@ -212,7 +205,6 @@ bool TGridData::PropagationPass()
 void TGridData::CopyFrom(const TGridData &other)
 {
     Cells = other.Cells;
-    Candidates = other.Candidates;
     m_cellDigits = other.m_cellDigits;
     m_digitCells = other.m_digitCells;
     m_dead = other.m_dead;
@@ -230,7 +222,7 @@ bool TGridData::Solve()
     // First round: every single guess followed by singles only.
     for (int i = 0; i < kCells; ++i)
         for (int d = 1; d <= 9; ++d) {
-            if (!Candidates[i][d])
+            if (!IsCandidate(i, d))
                 continue;
             TGridData copy(*this);
             copy.m_trial = true;
@@ -246,7 +238,7 @@ bool TGridData::Solve()
     // Second round: every guess searched one level deeper.
     for (int i = 0; i < kCells; ++i)
         for (int d = 1; d <= 9; ++d) {
-            if (!Candidates[i][d])
+            if (!IsCandidate(i, d))
                 continue;
             TGridData copy(*this);
             copy.Put(i / 9, i % 9, d);
@@ -260,10 +252,6 @@ bool TGridData::Solve()
 
 void TGridData::RebuildCandidates()
 {
-    for (auto &c : Candidates) {
-        c.fill(1);
-        c[0] = 0;
-    }
     resetBits();
     for (int i = 0; i < kCells; ++i)
         if (Cells[i] != 0)
@@ -278,7 +266,7 @@ void TGridData::Seed()
         const int a = m_random.below(9);
         const int b = m_random.below(9);
         const int d = m_random.below(9) + 1;
-        if (Candidates[index(a, b)][d])
+        if (IsCandidate(index(a, b), d))
             Put(a, b, d);
     }
 }

@@ -29,8 +29,14 @@ public:
     int Depth = 0;
     int StepLimit = 0;
     std::array<int, kCells> Cells{};
-    // Per cell: [0] is 1 when the cell is filled, [d] is 1 while digit d is still possible.
-    std::array<std::array<std::uint8_t, 10>, kCells> Candidates{};
+
+    // The candidate table as bytes, per cell: [0] is 1 when the cell is filled, [d] is 1 while
+    // digit d is still possible. Made from the grid's candidate bits when asked for; the grid
+    // changes only through Init, Place and the operations built on them.
+    using CandidateTable = std::array<std::array<std::uint8_t, 10>, kCells>;
+    CandidateTable Candidates() const;
+    bool IsCandidate(int cell, int d) const { return (m_cellDigits[cell] >> d) & 1u; }
+    bool IsFilled(int cell) const { return m_cellDigits[cell] & kFilledBit; }
 
     static constexpr int index(int a, int b) { return a * 9 + b; }
 
@@ -69,9 +75,13 @@ public:
     int SeedRounds = 0;
 
 private:
-    // The same candidate table kept as bits, so a pass tests a column, row or box with a few
-    // word operations: per cell the possible digits (bit d), per digit the cells where it is
-    // still possible (bit i of lo for i < 64, bit i - 64 of hi).
+    // The candidate table, the one record of it: per cell bit 0 when the cell is filled and bit d
+    // while digit d is still possible (the byte table's layout). Beside it, and changed only
+    // together with it in resetBits and placeBits, its index by digit, so that a pass tests a
+    // column, row or box with a few word operations: per digit the cells where it is still
+    // possible (bit i of lo for i < 64, bit i - 64 of hi).
+    static constexpr std::uint16_t kFilledBit = 1;
+    static constexpr std::uint16_t kDigitBits = 0x3FE;
     struct CellSet
     {
         std::uint64_t lo = 0, hi = 0;

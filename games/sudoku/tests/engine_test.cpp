@@ -142,9 +142,9 @@ TEST(GridData, PlaceClearsTheCellAndTheDigitFromColumnRowAndBoxButWritesNoDigit)
     f.grid.Init(2, 2000);
     f.grid.Place(4, 7, 5);
     EXPECT_EQ(f.grid.Cells[4 * 9 + 7], 0);
-    EXPECT_EQ(f.grid.Candidates[4 * 9 + 7][0], 1);
+    EXPECT_EQ(f.grid.Candidates()[4 * 9 + 7][0], 1);
     for (int d = 1; d <= 9; ++d)
-        EXPECT_EQ(f.grid.Candidates[4 * 9 + 7][d], 0);
+        EXPECT_EQ(f.grid.Candidates()[4 * 9 + 7][d], 0);
     struct Case
     {
         int a, b;
@@ -160,9 +160,52 @@ TEST(GridData, PlaceClearsTheCellAndTheDigitFromColumnRowAndBoxButWritesNoDigit)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << "," << c.b);
-        EXPECT_EQ(f.grid.Candidates[c.a * 9 + c.b][5], c.keeps5 ? 1 : 0);
-        EXPECT_EQ(f.grid.Candidates[c.a * 9 + c.b][4], 1);
+        EXPECT_EQ(f.grid.Candidates()[c.a * 9 + c.b][5], c.keeps5 ? 1 : 0);
+        EXPECT_EQ(f.grid.Candidates()[c.a * 9 + c.b][4], 1);
         EXPECT_EQ(f.grid.CandidateCount(c.a * 9 + c.b), c.keeps5 ? 9 : 8);
+    }
+}
+
+// The candidate table is made from the grid's own record of it, so no caller can change the table
+// that Solve reads without propagation seeing the change too.
+template <class Grid>
+concept WritableCandidateTable = requires(Grid g) { g.Candidates[0][1] = 0; };
+static_assert(!WritableCandidateTable<TGridData>);
+
+// The table, the candidate queries and the count agree with the column, row and box rule
+// computed from the digits alone, at every stage a game passes through.
+TEST(GridData, CandidateTableFollowsTheDigits)
+{
+    const auto expectConsistent = [](const TGridData &grid, const char *stage) {
+        SCOPED_TRACE(stage);
+        const TGridData::CandidateTable table = grid.Candidates();
+        for (int i = 0; i < 81; ++i) {
+            int count = 0;
+            ASSERT_EQ(table[i][0], grid.Cells[i] ? 1 : 0) << "cell " << i;
+            ASSERT_EQ(grid.IsFilled(i), grid.Cells[i] != 0) << "cell " << i;
+            for (int d = 1; d <= 9; ++d) {
+                const bool possible = !grid.Cells[i] && allowed(grid.Cells, i, d);
+                ASSERT_EQ(table[i][d], possible ? 1 : 0) << "cell " << i << " digit " << d;
+                ASSERT_EQ(grid.IsCandidate(i, d), possible) << "cell " << i << " digit " << d;
+                count += possible;
+            }
+            ASSERT_EQ(grid.CandidateCount(i), count) << "cell " << i;
+        }
+    };
+    for (const std::uint32_t seed : {3u, 77u, 2026u}) {
+        SCOPED_TRACE(seed);
+        Fixture f(seed);
+        f.grid.Init(2, 2000);
+        expectConsistent(f.grid, "empty");
+        f.grid.Seed();
+        expectConsistent(f.grid, "seeded");
+        f.grid.Generate(48);
+        expectConsistent(f.grid, "generated");
+        TGridData half(f.grid);
+        half.PropagationPass();
+        expectConsistent(half, "one pass");
+        ASSERT_TRUE(f.grid.Solve());
+        expectConsistent(f.grid, "solved");
     }
 }
 
@@ -181,13 +224,13 @@ TEST(GridData, PropagateRunsUpToTheLimitAndChangesNothingPastIt)
         f.grid.Init(2, 2000);
         for (int i = 1; i < 81; ++i)
             f.grid.Put(i / 9, i % 9, solution[i]);
-        const auto before = f.grid.Candidates;
+        const auto before = f.grid.Candidates();
         f.counter = c.counter;
         EXPECT_EQ(f.grid.Propagate(), c.runs);
         EXPECT_EQ(f.grid.Cells[0], c.runs ? solution[0] : 0);
         EXPECT_EQ(f.counter, c.runs ? c.counter + 1 : c.counter);
         if (!c.runs) {
-            EXPECT_EQ(f.grid.Candidates, before);
+            EXPECT_EQ(f.grid.Candidates(), before);
         }
     }
 }
@@ -255,7 +298,6 @@ TEST(GridData, SolveGivesBackTheSolutionTheGeneratorStartedFrom)
 
         Fixture f(2026);
         f.grid.Generate(attempts);
-        EXPECT_LE(f.grid.Givens(), 81);
         EXPECT_GE(81 - f.grid.Givens(), 1);
         for (int i = 0; i < 81; ++i)
             if (f.grid.Cells[i]) {

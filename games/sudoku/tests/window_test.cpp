@@ -3,17 +3,23 @@
 #include "SudokuMainForm.h"
 #include "SudokuOptionsForm.h"
 #include "SudokuSettings.h"
+#include "app/Cp1250.h"
 #include "app/Settings.h"
+#include "records/RecordMail.h"
 #include "records/ShowRecordForm.h"
 #include "widgets/StatusBar.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -25,6 +31,107 @@
 namespace {
 
 using namespace SudokuSettings;
+
+// A record mailbox on the loopback interface: speaks just enough SMTP to take messages, and
+// reads back what a test checks in one, the attachment's file name and the text part's lines.
+class FakeMailServer : public QObject
+{
+public:
+    struct Mail
+    {
+        QString attachmentName;
+        QStringList textLines;
+    };
+
+    bool listen()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &FakeMailServer::accept);
+        return m_server.listen(QHostAddress::LocalHost, 0);
+    }
+    quint16 port() const { return m_server.serverPort(); }
+
+    // The oldest message not yet taken, waiting a little for it; an empty Mail when none came.
+    Mail take()
+    {
+        for (int i = 0; i < 200 && m_messages.isEmpty(); ++i)
+            QTest::qWait(25);
+        if (m_messages.isEmpty())
+            return {};
+        const QByteArray message = m_messages.takeFirst();
+        Mail mail;
+        static const QRegularExpression filename(QStringLiteral("filename=\"?([^\"\\r\\n;]+)"));
+        const QRegularExpressionMatch name = filename.match(QString::fromLatin1(message));
+        if (name.hasMatch())
+            mail.attachmentName = name.captured(1);
+        // The text part: quoted-printable in the file's code page, up to the next boundary.
+        const qsizetype header = message.indexOf("quoted-printable");
+        const qsizetype start = header < 0 ? -1 : message.indexOf("\r\n\r\n", header);
+        const qsizetype end = start < 0 ? -1 : message.indexOf("\r\n--", start + 4);
+        if (end >= 0)
+            mail.textLines = Cp1250::decode(fromQuotedPrintable(message.mid(start + 4, end - start - 4)))
+                                 .split(QStringLiteral("\r\n"));
+        return mail;
+    }
+
+private:
+    static QByteArray fromQuotedPrintable(QByteArray text)
+    {
+        text.replace("=\r\n", "");
+        QByteArray out;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == '=' && i + 2 < text.size()) {
+                out += char(text.mid(i + 1, 2).toInt(nullptr, 16));
+                i += 2;
+            } else {
+                out += text[i];
+            }
+        }
+        return out;
+    }
+
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            auto buffer = std::make_shared<QByteArray>();
+            auto inData = std::make_shared<bool>(false);
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, inData] {
+                *buffer += socket->readAll();
+                for (;;) {
+                    if (*inData) {
+                        const qsizetype end = buffer->indexOf("\r\n.\r\n");
+                        if (end < 0)
+                            return;
+                        m_messages << buffer->left(end + 2);
+                        buffer->remove(0, end + 5);
+                        *inData = false;
+                        socket->write("250 OK\r\n");
+                        continue;
+                    }
+                    const qsizetype eol = buffer->indexOf("\r\n");
+                    if (eol < 0)
+                        return;
+                    const QByteArray command = buffer->left(eol).toUpper();
+                    buffer->remove(0, eol + 2);
+                    if (command.startsWith("DATA")) {
+                        *inData = true;
+                        socket->write("354 End data with <CR><LF>.<CR><LF>\r\n");
+                    } else if (command.startsWith("QUIT")) {
+                        socket->write("221 Bye\r\n");
+                        socket->disconnectFromHost();
+                        return;
+                    } else {
+                        socket->write("250 OK\r\n");
+                    }
+                }
+            });
+            socket->write("220 localhost ESMTP\r\n");
+        }
+    }
+
+    QTcpServer m_server;
+    QList<QByteArray> m_messages;
+};
 
 const QString kWrongPrefix = QStringLiteral("A tábla nem a játékszabályoknak megfelelően van kitöltve a következő cellában: [");
 
@@ -171,6 +278,12 @@ TEST_F(SudokuWindow, FinishingTimeBeatsOnlyALowerRecord)
         {"0:05:00", 299, true},
         {"0:05:00", 301, false},
         {"99:59:59", 4000, true},
+        // The hours have no fixed width: a shorter time text is not a later one.
+        {"99:59:59", 9 * 3600 + 5, true},
+        {"12:00:00", 2 * 3600, true},
+        {"2:00:00", 12 * 3600, false},
+        // A damaged record time never blocks the level.
+        {"!!:!!:!!", 4000, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.record.toStdString() + " " + std::to_string(c.seconds));
@@ -283,6 +396,113 @@ TEST_F(SudokuWindow, GraphicsBoxRulesTheColouringBoxAndIsWrittenAtOnce)
     EXPECT_EQ(grid()->background(), QColor(Qt::white));
     EXPECT_FALSE(grid()->hasPictures());
     EXPECT_FALSE(folder.settings().readBool(kOptionsSection, kUseGraphics, true));
+}
+
+TEST_F(SudokuWindow, LinesColourDialogOpensOnTheCurrentColour)
+{
+    folder.settings().writeInteger(kOptionsSection, kLinesColor, 255); // red
+    open(false);
+    ASSERT_EQ(grid()->linesColor(), QColor(Qt::red));
+    ModalDriver player;
+    QColor offered;
+    player.when<sudoku::TOptions>([&player, &offered](sudoku::TOptions *options) {
+        player.when<QColorDialog>([&offered](QColorDialog *dialog) {
+            offered = dialog->currentColor();
+            dialog->setCurrentColor(QColor(0, 0, 255));
+            dialog->accept();
+        });
+        options->btnLinesColor->click();
+        options->btnOK->click();
+    });
+    win->optionsItem()->trigger();
+    EXPECT_TRUE(player.waitUntilDone());
+    EXPECT_EQ(player.unexpected, 0);
+    EXPECT_EQ(offered, QColor(Qt::red));
+    EXPECT_EQ(grid()->linesColor(), QColor(0, 0, 255));
+    EXPECT_EQ(folder.settings().readString(kOptionsSection, kLinesColor, "?"), QStringLiteral("16711680"));
+}
+
+// The three levels' records: their keys in korimbo.cfg, the easy level's own rename message, and
+// what each level's "Rekord beküldése" mails.
+TEST_F(SudokuWindow, RecordsOfEveryLevelGoToTheirKeysAndCarryTheirLevel)
+{
+    open(false);
+    TShowRecord *record = win->recordDialog();
+    record->setRecord(0, QStringLiteral("Anna"), QStringLiteral("0:04:10"));
+    record->setRecord(1, QStringLiteral("Béla"), QStringLiteral("10:00:00"));
+
+    // Renaming to the present name: the easy level has always said "rég".
+    {
+        ModalDriver player;
+        for (int level = 0; level < 2; ++level) {
+            player.whenTitle(QStringLiteral("Korimbo - Sudoku - Név Módosítása"), ModalDriver::type(record->name(level)));
+            player.answer(QStringLiteral("OK"));
+            player.whenTitle(QStringLiteral("Korimbo - Sudoku - Név Módosítása"), ModalDriver::reject());
+            record->modifyNameButton(level)->click();
+        }
+        EXPECT_EQ(player.unexpected, 0);
+        EXPECT_EQ(player.messageTexts(),
+                  (QStringList{QStringLiteral("Nem lehet módosítani a nevet, mert megegyezik a rég névvel!"),
+                               QStringLiteral("Nem lehet módosítani a nevet, mert megegyezik a régi névvel!")}));
+    }
+
+    // Each level's mail names its level and attaches its own picture.
+    FakeMailServer server;
+    ASSERT_TRUE(server.listen());
+    Settings s = folder.settings();
+    s.writeString(QStringLiteral("RecordMail"), QStringLiteral("Host"), QStringLiteral("127.0.0.1"));
+    s.writeInteger(QStringLiteral("RecordMail"), QStringLiteral("Port"), server.port());
+    setRecordMailModule(QStringLiteral(KORIMBO_MAIL_MODULE));
+    folder.redirectTempFolder();
+    record->setRecord(2, QStringLiteral("Cili"), QStringLiteral("1:00:00"));
+    const struct
+    {
+        const char *level, *attachment, *name, *time;
+    } mails[] = {
+        {"Könnyű", "sudokurecordeasy.jpg", "Anna", "0:04:10"},
+        {"Közepes", "sudokurecordnormal.jpg", "Béla", "10:00:00"},
+        {"Nehéz", "sudokurecordhard.jpg", "Cili", "1:00:00"},
+    };
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        ModalDriver player;
+        record->sendButton(level)->click();
+        EXPECT_TRUE(player.messages().isEmpty()) << player.messageTexts().join(QLatin1Char('|')).toStdString();
+        const FakeMailServer::Mail mail = server.take();
+        EXPECT_EQ(mail.attachmentName, QString::fromUtf8(mails[level].attachment));
+        EXPECT_EQ(mail.textLines,
+                  (QStringList{QStringLiteral("Korimbo Rekord - Sudoku"),
+                               QStringLiteral("Név: ") + QString::fromUtf8(mails[level].name),
+                               QStringLiteral("Pont: ") + QString::fromUtf8(mails[level].time),
+                               QStringLiteral("Nehézségi szint: ") + QString::fromUtf8(mails[level].level), QString(),
+                               QStringLiteral("This e-mail was generated by Korimbo v3.0")}));
+    }
+    setRecordMailModule(QString());
+
+    // Closing stores every level, the times enciphered, in the order of the levels.
+    record->clearRecord(2);
+    win->close();
+    win.reset();
+    Settings after = folder.settings();
+    EXPECT_EQ(after.readSection(QStringLiteral("SudokuRecords")),
+              (QStringList{"NameEasy", "ScoreEasy", "NameNormal", "ScoreNormal", "NameHard", "ScoreHard"}));
+    EXPECT_EQ(after.readString("SudokuRecords", "NameNormal", "?"), QStringLiteral("Béla"));
+    EXPECT_EQ(after.readString("SudokuRecords", "NameHard", "?"), QStringLiteral("Jelenleg nincs eredmény!"));
+    for (const char *key : {"ScoreEasy", "ScoreNormal", "ScoreHard"}) {
+        const QByteArray stored = after.readRaw("SudokuRecords", key, {});
+        EXPECT_FALSE(stored.isEmpty()) << key;
+        EXPECT_FALSE(stored.contains(':')) << key << " " << stored.toStdString();
+    }
+    TSudokuMain again;
+    again.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.recordDialog()->name(0), QStringLiteral("Anna"));
+    EXPECT_EQ(again.recordDialog()->score(0), QStringLiteral("0:04:10"));
+    EXPECT_EQ(again.recordDialog()->score(1), QStringLiteral("10:00:00"));
+    EXPECT_EQ(again.recordDialog()->score(2), QStringLiteral("99:59:59"));
+    // A finished easy game at 0:04:09 beats the stored record.
+    EXPECT_TRUE(again.recordDialog()->isNewRecord(QStringLiteral("0:04:09"), 0));
+    EXPECT_FALSE(again.recordDialog()->isNewRecord(QStringLiteral("0:04:10"), 0));
 }
 
 // KORIMBO_SCREENSHOTS names a folder.
