@@ -27,7 +27,7 @@ TCardTable::TCardTable(QWidget *parent, const QString &cardsetsDir) : QWidget(pa
     setAttribute(Qt::WA_NoSystemBackground);
     resize(500, 400);
     m_deck = cardsetsDir.isEmpty() ? std::make_unique<TCardDeck>(this) : std::make_unique<TCardDeck>(this, cardsetsDir);
-    m_backdrop.RefreshEvent = [this] { applyBackdrop(); };
+    m_background.Backdrop.RefreshEvent = [this] { applyBackdrop(); };
     applyColor();
     lower();
 }
@@ -212,20 +212,20 @@ QList<TCard *> TCardTable::cardsOn(const TCard *card) const
 
 void TCardTable::eraseDragged()
 {
-    if (!m_dragDrawn)
+    if (!m_drag.drawn)
         return;
-    eraseCard(m_dragCard);
+    eraseCard(m_drag.card);
     eraseShadow();
-    m_dragDrawn = false;
+    m_drag.drawn = false;
 }
 
 void TCardTable::drawDragged()
 {
-    if (m_dragDrawn || !m_dragCard)
+    if (m_drag.drawn || !m_drag.card)
         return;
-    drawShadow(QPoint(m_dragCard->X, m_dragCard->Y));
-    drawCardAt(m_dragCard, m_dragCard->X, m_dragCard->Y);
-    m_dragDrawn = true;
+    drawShadow(QPoint(m_drag.card->X, m_drag.card->Y));
+    drawCardAt(m_drag.card, m_drag.card->X, m_drag.card->Y);
+    m_drag.drawn = true;
 }
 
 
@@ -304,12 +304,12 @@ void TCardTable::ClearTable(TCardDeck *deck)
 {
     TCardDeck &d = deck ? *deck : *m_deck;
     m_updates = false;
-    if (m_dragCard) {
+    if (m_drag.card) {
         eraseDragged();
-        m_dragCard->OnTable = false;
-        m_dragging = m_dropPending = false;
-        m_dragCard = nullptr;
-        setCursor(m_savedCursor);
+        m_drag.card->OnTable = false;
+        m_drag.dragging = m_drag.dropPending = false;
+        m_drag.card = nullptr;
+        setCursor(m_drag.savedCursor);
     }
     for (auto i = m_stack.count() - 1; i >= 0; --i) {
         eraseCard(m_stack.at(i));

@@ -1,7 +1,7 @@
 #pragma once
-#include "Backdrop.h"
 #include "CardDeck.h"
 #include "CardTableModel.h"
+#include "TableBackground.h"
 
 #include <QCursor>
 #include <QImage>
@@ -43,16 +43,16 @@ public:
     // Copies another deck into the table's own.
     void SetCardDeck(const TCardDeck &deck);
 
-    QColor Color() const { return m_color; }
+    QColor Color() const { return m_background.Color; }
     void SetColor(const QColor &color);
-    const QString &BackgroundPicture() const { return m_backgroundPicture; }
+    const QString &BackgroundPicture() const { return m_background.PictureName(); }
     void SetBackgroundPicture(const QString &fileName);
-    bool StretchBackground() const { return m_stretch; }
+    bool StretchBackground() const { return m_background.Stretch; }
     void SetStretchBackground(bool stretch);
-    enum class JpegPerformance { BestQuality, BestSpeed };
-    JpegPerformance JpegPerformanceMode() const { return m_jpegPerformance; }
-    void SetJpegPerformance(JpegPerformance mode) { m_jpegPerformance = mode; }
-    TBackdrop &BackDrop() { return m_backdrop; }
+    using JpegPerformance = TTableBackground::JpegPerformance;
+    JpegPerformance JpegPerformanceMode() const { return m_background.Jpeg; }
+    void SetJpegPerformance(JpegPerformance mode) { m_background.Jpeg = mode; }
+    TBackdrop &BackDrop() { return m_background.Backdrop; }
 
     int CardSpeed() const { return m_cardSpeed; }
     void SetCardSpeed(int pixels);
@@ -123,9 +123,9 @@ public:
     // --- What tests and games may look at ---
     const QImage &Buffer() const { return m_buffer; }
     const CardStack &Stack() const { return m_stack; }
-    bool Dragging() const { return m_dragging; }
-    bool DropPending() const { return m_dropPending; }
-    TCard *DraggedCard() const { return m_dragCard; }
+    bool Dragging() const { return m_drag.dragging; }
+    bool DropPending() const { return m_drag.dropPending; }
+    TCard *DraggedCard() const { return m_drag.card; }
     int HighlightedDropPoint() const { return m_highlight.highlighted(); }
     // The lift offset: the width of the deck's right-hand shadow strip.
     int Lift() const;
@@ -193,12 +193,7 @@ private:
     bool m_animating = false;
     bool m_shadowShown = false;
 
-    QColor m_color = QColor(192, 192, 192);
-    QString m_backgroundPicture = QStringLiteral("None");
-    bool m_stretch = false;
-    JpegPerformance m_jpegPerformance = JpegPerformance::BestQuality;
-    QImage m_picture;   // the decoded background picture
-    TBackdrop m_backdrop;
+    TTableBackground m_background;
 
     int m_cardSpeed = 10;
     int m_placeDeckOffset = 666;
@@ -220,12 +215,17 @@ private:
     TCardList m_draggable;
     DropHighlight m_highlight;
 
-    bool m_dragging = false;
-    bool m_dropPending = false;
-    bool m_dragDrawn = false;
-    TCard *m_dragCard = nullptr;
-    QPoint m_origin;
-    int m_originIndex = -1;   // stack index the card came from; -1: from the deck pile
-    QPoint m_grab;
-    QCursor m_savedCursor;
+    // A card picked up with the mouse: idle, dragging, then a drop pending until the game answers.
+    struct DragState
+    {
+        bool dragging = false;
+        bool dropPending = false;
+        bool drawn = false;        // the card and its shadow are on the buffer
+        TCard *card = nullptr;
+        QPoint origin;             // where the card lay before the drag
+        int originIndex = -1;      // stack index the card came from; -1: from the deck pile
+        QPoint grab;               // the pointer minus the card's corner
+        QCursor savedCursor;
+    };
+    DragState m_drag;
 };

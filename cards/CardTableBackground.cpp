@@ -1,13 +1,10 @@
-// The background: a plain colour, the backdrop's ramp or a picture, stretched or tiled, with the
-// markers and cards drawn again over a new one.
+// The background, painted by the table's TTableBackground into a back buffer of the table's size,
+// with the markers and cards drawn again over a new one.
 #include "CardTable.h"
 
 #include "Sprite.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QImageReader>
-#include <QPainter>
 
 void TCardTable::recreateBuffer()
 {
@@ -16,73 +13,38 @@ void TCardTable::recreateBuffer()
     if (m_buffer.size() != wanted)
         m_buffer = QImage(wanted, QImage::Format_RGB32);
     m_shadowShown = false;
-    m_dragDrawn = false;
+    m_drag.drawn = false;
 }
 
 void TCardTable::applyColor()
 {
     recreateBuffer();
-    if (m_backdrop.Enabled())
-        m_backdrop.Paint(m_buffer);
-    else
-        m_buffer.fill(m_color);
-    m_backgroundPicture = QStringLiteral("None");
-    m_picture = QImage();
+    m_background.PaintColour(m_buffer);
     RedrawAll();
     update();
 }
 
 void TCardTable::applyBackdrop()
 {
-    if (!m_backdrop.Enabled())
-        return;
-    m_backgroundPicture = QStringLiteral("None");
-    m_picture = QImage();
-    recreateBuffer();
-    m_backdrop.Paint(m_buffer);
-    RedrawAll();
-    update();
+    if (m_background.Backdrop.Enabled())
+        applyColor();
 }
 
 void TCardTable::applyPicture(const QString &fileName)
 {
-    if (fileName.isEmpty() || fileName == QLatin1String("None") || !QFileInfo::exists(fileName)) {
+    recreateBuffer();
+    // A missing or unreadable picture is no background: the colour stands in.
+    if (!m_background.PaintPicture(m_buffer, fileName)) {
         applyColor();
         return;
     }
-    if (m_picture.isNull() || fileName != m_backgroundPicture) {
-        QImageReader reader(fileName);
-        if (m_jpegPerformance == JpegPerformance::BestSpeed)
-            reader.setQuality(0);
-        m_picture = reader.read().convertToFormat(QImage::Format_RGB32);
-        // An unreadable picture is no background: the colour stands in, as for a missing file.
-        if (m_picture.isNull()) {
-            applyColor();
-            return;
-        }
-    }
-    recreateBuffer();
-    {
-        QPainter painter(&m_buffer);
-        if (m_stretch) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(m_buffer.rect(), m_picture);
-        } else {
-            for (int y = 0; y < m_buffer.height(); y += m_picture.height())
-                for (int x = 0; x < m_buffer.width(); x += m_picture.width())
-                    painter.drawImage(x, y, m_picture);
-        }
-    }
-    m_backgroundPicture = fileName;
-    // The picture replaces the ramp; switching it off needs no repaint.
-    m_backdrop.SetEnabled(false);
     RedrawAll();
     update();
 }
 
 void TCardTable::SetColor(const QColor &color)
 {
-    m_color = color;
+    m_background.Color = color;
     applyColor();
 }
 
@@ -93,17 +55,17 @@ void TCardTable::SetBackgroundPicture(const QString &fileName)
 
 void TCardTable::SetStretchBackground(bool stretch)
 {
-    if (m_stretch == stretch)
+    if (m_background.Stretch == stretch)
         return;
-    m_stretch = stretch;
-    if (m_backgroundPicture != QLatin1String("None"))
-        applyPicture(m_backgroundPicture);
+    m_background.Stretch = stretch;
+    if (m_background.PictureName() != QLatin1String("None"))
+        applyPicture(m_background.PictureName());
 }
 
 void TCardTable::RefreshBackground()
 {
-    if (m_backgroundPicture != QLatin1String("None"))
-        applyPicture(m_backgroundPicture);
+    if (m_background.PictureName() != QLatin1String("None"))
+        applyPicture(m_background.PictureName());
     else
         applyColor();
 }
@@ -133,6 +95,6 @@ void TCardTable::RedrawAll()
     }
     for (TCard *card : m_stack.cards())
         drawCardAt(card, card->X, card->Y);
-    if (m_dragCard)
+    if (m_drag.card)
         drawDragged();
 }

@@ -13,7 +13,7 @@ void TCardTable::mousePressEvent(QMouseEvent *event)
 {
     // The table takes every press over it; nothing behind it sees one.
     event->accept();
-    if (m_animating || m_dropPending || m_dragging)
+    if (m_animating || m_drag.dropPending || m_drag.dragging)
         return;
     const QPoint pointer = event->position().toPoint();
     TCard *card = CardAt(pointer.x(), pointer.y());
@@ -44,27 +44,27 @@ bool TCardTable::startDrag(TCard *card, QPoint pointer)
         if (card->OnTable)
             eraseCard(card);
         area = cardRect(card, cs);
-        m_originIndex = -1;
+        m_drag.originIndex = -1;
     } else {
         const QList<TCard *> above = cardsOn(card);
         area = heapArea(above) | cardRect(card, cs);
-        m_originIndex = m_stack.indexOf(card);
+        m_drag.originIndex = m_stack.indexOf(card);
         eraseHeap(above);
         eraseCard(card);
         m_stack.remove(card);
         redrawHeap(above);
     }
     card->OnTable = false;
-    m_origin = QPoint(card->X, card->Y);
+    m_drag.origin = QPoint(card->X, card->Y);
     if (m_liftOffset) {
         card->X -= Lift();
         card->Y -= Lift();
     }
-    m_grab = pointer - QPoint(card->X, card->Y);
-    m_savedCursor = cursor();
+    m_drag.grab = pointer - QPoint(card->X, card->Y);
+    m_drag.savedCursor = cursor();
     m_highlight.reset();
-    m_dragCard = card;
-    m_dragging = true;
+    m_drag.card = card;
+    m_drag.dragging = true;
     drawDragged();
     Flush(area | shadowArea(QPoint(card->X, card->Y)));
     repaintLabels();
@@ -75,14 +75,14 @@ bool TCardTable::startDrag(TCard *card, QPoint pointer)
 void TCardTable::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    if (!m_dragging)
+    if (!m_drag.dragging)
         return;
     const QPoint pointer = event->position().toPoint();
-    QRect area = shadowArea(QPoint(m_dragCard->X, m_dragCard->Y));
+    QRect area = shadowArea(QPoint(m_drag.card->X, m_drag.card->Y));
     eraseDragged();
-    const QPoint corner = clampToTable(pointer - m_grab, size(), cardSize());
-    m_dragCard->X = corner.x();
-    m_dragCard->Y = corner.y();
+    const QPoint corner = clampToTable(pointer - m_drag.grab, size(), cardSize());
+    m_drag.card->X = corner.x();
+    m_drag.card->Y = corner.y();
     updateHighlight(pointer);
     drawDragged();
     Flush(area | shadowArea(corner));
@@ -91,7 +91,7 @@ void TCardTable::mouseMoveEvent(QMouseEvent *event)
 void TCardTable::updateHighlight(QPoint pointer)
 {
     const DropHighlight::Change change =
-        m_highlight.update(QPoint(m_dragCard->X, m_dragCard->Y), pointer, m_origin, cardSize());
+        m_highlight.update(QPoint(m_drag.card->X, m_drag.card->Y), pointer, m_drag.origin, cardSize());
     if (change.hide >= 0)
         HideMarker(mkShade, 1);
     if (change.show >= 0) {
@@ -103,52 +103,52 @@ void TCardTable::updateHighlight(QPoint pointer)
 void TCardTable::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (!m_dragging || event->button() != Qt::LeftButton)
+    if (!m_drag.dragging || event->button() != Qt::LeftButton)
         return;
-    m_dragging = false;
-    setCursor(m_savedCursor);
+    m_drag.dragging = false;
+    setCursor(m_drag.savedCursor);
     const int index = m_highlight.highlighted();
     if (index >= 0) {
         HideMarker(mkShade, 1);
         m_highlight.clearHighlight();
     }
-    m_dropPending = true;
+    m_drag.dropPending = true;
     const QPoint pointer = event->position().toPoint();
     if (OnCardDropEvent)
-        OnCardDropEvent(m_dragCard, pointer.x(), pointer.y(), m_grab.x(), m_grab.y(), index);
+        OnCardDropEvent(m_drag.card, pointer.x(), pointer.y(), m_drag.grab.x(), m_drag.grab.y(), index);
     // Nobody took the card: it goes back rather than being lost between table and deck.
-    if (m_dropPending && !OnCardDropEvent)
+    if (m_drag.dropPending && !OnCardDropEvent)
         ReturnDraggedCard();
 }
 
 // The floating card lands where it is: on top of the stack, its shadow gone.
 void TCardTable::putDraggedOnTable()
 {
-    const QRect area = shadowArea(QPoint(m_dragCard->X, m_dragCard->Y));
-    if (m_dragDrawn)
+    const QRect area = shadowArea(QPoint(m_drag.card->X, m_drag.card->Y));
+    if (m_drag.drawn)
         eraseShadow();
     else
-        drawCardAt(m_dragCard, m_dragCard->X, m_dragCard->Y);
-    m_dragDrawn = false;
-    m_dragCard->OnTable = true;
-    m_stack.push(m_dragCard);
+        drawCardAt(m_drag.card, m_drag.card->X, m_drag.card->Y);
+    m_drag.drawn = false;
+    m_drag.card->OnTable = true;
+    m_stack.push(m_drag.card);
     Flush(area);
 }
 
 void TCardTable::finishDrop()
 {
-    m_dropPending = false;
-    m_dragging = false;
-    m_dragCard = nullptr;
-    setCursor(m_savedCursor);
+    m_drag.dropPending = false;
+    m_drag.dragging = false;
+    m_drag.card = nullptr;
+    setCursor(m_drag.savedCursor);
     repaintLabels();
 }
 
 void TCardTable::DropCardAt(int x, int y, bool animate)
 {
-    if (!m_dropPending || !m_dragCard)
+    if (!m_drag.dropPending || !m_drag.card)
         return;
-    TCard *card = m_dragCard;
+    TCard *card = m_drag.card;
     if (!animate) {
         const QRect old = shadowArea(QPoint(card->X, card->Y));
         eraseDragged();
@@ -177,7 +177,7 @@ void TCardTable::DropCardAt(int x, int y, bool animate)
 void TCardTable::DropOnMarker(TMarkerKind kind, int n, bool animate)
 {
     const int slot = markerSlot(kind, n);
-    if (slot == 0 || !m_dropPending)
+    if (slot == 0 || !m_drag.dropPending)
         return;
     const TMarkerSlot &marker = m_deck->Marker(slot);
     const QPoint at(marker.X, marker.Y);
@@ -187,31 +187,31 @@ void TCardTable::DropOnMarker(TMarkerKind kind, int n, bool animate)
 
 void TCardTable::ReturnDraggedCard()
 {
-    if (!m_dropPending || !m_dragCard)
+    if (!m_drag.dropPending || !m_drag.card)
         return;
-    TCard *card = m_dragCard;
+    TCard *card = m_drag.card;
     const QSize cs = cardSize();
     putDraggedOnTable();
     const int s = m_liftOffset ? Lift() : 0;
-    MoveCard(card, m_origin.x() - s, m_origin.y() - s);
+    MoveCard(card, m_drag.origin.x() - s, m_drag.origin.y() - s);
 
     QRect area = cardRect(card, cs);
     eraseCard(card);
     m_stack.remove(card);
-    if (m_originIndex >= 0) {
+    if (m_drag.originIndex >= 0) {
         // Back into its place in the stack: the cards that lay on it come back on top of it.
-        card->X = m_origin.x();
-        card->Y = m_origin.y();
-        m_stack.insert(m_originIndex, card);
+        card->X = m_drag.origin.x();
+        card->Y = m_drag.origin.y();
+        m_stack.insert(m_drag.originIndex, card);
         const QList<TCard *> above = cardsOn(card);
         eraseHeap(above);
-        drawCardAt(card, m_origin.x(), m_origin.y());
+        drawCardAt(card, m_drag.origin.x(), m_drag.origin.y());
         redrawHeap(above);
         area |= heapArea(above);
         card->OnTable = true;
     } else {
         // Back on the pile as the next card to deal.
-        drawCardAt(card, m_origin.x(), m_origin.y());
+        drawCardAt(card, m_drag.origin.x(), m_drag.origin.y());
         card->Status = 0;
         m_deck->UndealLast();
         card->OnTable = true;

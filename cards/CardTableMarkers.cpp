@@ -27,10 +27,10 @@ using cardtable::markerSlot;
 // back on top afterwards. `change` returns the area it touched.
 void TCardTable::underDraggedCard(const std::function<QRect()> &change)
 {
-    const bool floating = m_dragDrawn;
+    const bool floating = m_drag.drawn;
     QRect area;
     if (floating) {
-        area = shadowArea(QPoint(m_dragCard->X, m_dragCard->Y));
+        area = shadowArea(QPoint(m_drag.card->X, m_drag.card->Y));
         eraseDragged();
     }
     area |= change();

@@ -1,5 +1,7 @@
 #pragma once
+#include <QColor>
 #include <QImage>
+#include <QString>
 
 #include <functional>
 
@@ -48,4 +50,33 @@ private:
     int m_start[3] = {0, 0, 0};
     TFillDirection m_direction = drLeftRight;
     bool m_enabled = false;
+};
+
+// What a card table shows under its markers and cards: a plain colour, the backdrop's ramp, or a
+// picture stretched or tiled over the table. It paints into the table's back buffer and knows
+// nothing of cards; the table draws its markers and cards again over what it paints.
+class TTableBackground
+{
+public:
+    enum class JpegPerformance { BestQuality, BestSpeed };
+
+    QColor Color = QColor(192, 192, 192);   // when neither ramp nor picture
+    bool Stretch = false;                   // stretch the picture; otherwise tile it from (0, 0)
+    JpegPerformance Jpeg = JpegPerformance::BestQuality;
+    TBackdrop Backdrop;
+
+    // The picture's file name, or "None" while the colour or the ramp is shown.
+    const QString &PictureName() const { return m_pictureName; }
+
+    // Fills the buffer with the ramp when the backdrop is on, else with the colour; any picture
+    // is let go.
+    void PaintColour(QImage &buffer);
+    // Paints the picture over the buffer, reading the file only when it is another one than the
+    // picture in use. The picture replaces the ramp (the backdrop is switched off). False, with
+    // nothing painted, when the file is missing or cannot be read.
+    bool PaintPicture(QImage &buffer, const QString &fileName);
+
+private:
+    QString m_pictureName = QStringLiteral("None");
+    QImage m_picture;   // the decoded picture
 };

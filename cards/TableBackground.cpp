@@ -1,10 +1,12 @@
-#include "Backdrop.h"
+#include "TableBackground.h"
 
-#include <QColor>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void TBackdrop::setChange(int channel, bool on)
 {
@@ -60,4 +62,47 @@ void TBackdrop::Paint(QImage &picture) const
                                : QRect(0, offset, picture.width(), thickness);
         painter.fillRect(r, colour);
     }
+}
+
+// ----------------------------------------------------------------------------------------------
+// TTableBackground
+
+void TTableBackground::PaintColour(QImage &buffer)
+{
+    if (Backdrop.Enabled())
+        Backdrop.Paint(buffer);
+    else
+        buffer.fill(Color);
+    m_pictureName = QStringLiteral("None");
+    m_picture = QImage();
+}
+
+bool TTableBackground::PaintPicture(QImage &buffer, const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName == QLatin1String("None") || !QFileInfo::exists(fileName))
+        return false;
+    if (m_picture.isNull() || fileName != m_pictureName) {
+        QImageReader reader(fileName);
+        if (Jpeg == JpegPerformance::BestSpeed)
+            reader.setQuality(0);
+        QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
+        if (picture.isNull())
+            return false;
+        m_picture = std::move(picture);
+    }
+    {
+        QPainter painter(&buffer);
+        if (Stretch) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(buffer.rect(), m_picture);
+        } else {
+            for (int y = 0; y < buffer.height(); y += m_picture.height())
+                for (int x = 0; x < buffer.width(); x += m_picture.width())
+                    painter.drawImage(x, y, m_picture);
+        }
+    }
+    m_pictureName = fileName;
+    // The picture replaces the ramp; switching it off needs no repaint.
+    Backdrop.SetEnabled(false);
+    return true;
 }
