@@ -76,11 +76,7 @@ QString TCardBackForm::unusableBacksText(const QStringList &files)
 
 void TCardBackForm::showEvent(QShowEvent *event)
 {
-    QWidget *owner = parentWidget();
-    if (owner && owner->isVisible())
-        move(owner->frameGeometry().center() - rect().center());
-    else
-        centreOnDesktop(this);
+    centreOnOwner(this);
     m_table->show();
     QDialog::showEvent(event);
 }

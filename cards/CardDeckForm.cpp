@@ -33,15 +33,6 @@ protected:
     }
 };
 
-void centreOnOwner(QWidget *dialog)
-{
-    QWidget *owner = dialog->parentWidget();
-    if (owner && owner->isVisible())
-        dialog->move(owner->frameGeometry().center() - dialog->rect().center());
-    else
-        centreOnDesktop(dialog);
-}
-
 } // namespace
 
 QStringList TCardDeckForm::deckNames(const QString &cardsetsDir)

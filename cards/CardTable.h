@@ -1,6 +1,7 @@
 #pragma once
 #include "CardDeck.h"
 #include "CardTableModel.h"
+#include "TableBackground.h"
 
 #include <QCursor>
 #include <QImage>
@@ -9,52 +10,12 @@
 #include <functional>
 #include <memory>
 
-enum TFillDirection { drLeftRight, drRightLeft, drUpDown, drDownUp };
-
-// The colour ramp a card table can paint instead of a plain colour: 256 bands from the start
-// colour, each channel that changes running from 0 to 255.
-class TBackdrop
-{
-public:
-    bool ChangeRColour() const { return m_change[0]; }
-    bool ChangeGColour() const { return m_change[1]; }
-    bool ChangeBColour() const { return m_change[2]; }
-    TFillDirection Direction() const { return m_direction; }
-    int StartR() const { return m_start[0]; }
-    int StartG() const { return m_start[1]; }
-    int StartB() const { return m_start[2]; }
-    bool Enabled() const { return m_enabled; }
-
-    void SetChangeRColour(bool on) { setChange(0, on); }
-    void SetChangeGColour(bool on) { setChange(1, on); }
-    void SetChangeBColour(bool on) { setChange(2, on); }
-    void SetDirection(TFillDirection direction);
-    void SetStartR(int value) { setStart(0, value); }
-    void SetStartG(int value) { setStart(1, value); }
-    void SetStartB(int value) { setStart(2, value); }
-    // Switching on repaints; switching off waits for the next background.
-    void SetEnabled(bool on);
-
-    // Paints the ramp over the whole picture.
-    void Paint(QImage &picture) const;
-
-    // Called whenever a setting changes (Enabled only when switched on).
-    std::function<void()> RefreshEvent;
-
-private:
-    void setChange(int channel, bool on);
-    void setStart(int channel, int value);
-    void refresh() const
-    {
-        if (RefreshEvent)
-            RefreshEvent();
-    }
-
-    bool m_change[3] = {true, true, true};
-    int m_start[3] = {0, 0, 0};
-    TFillDirection m_direction = drLeftRight;
-    bool m_enabled = false;
-};
+// The seven kinds of marker a table shows under its cards, named after their pictures in the
+// deck folder. A kind owns a run of the deck's marker slots: mkBottom01 slots 1 to 20 (a game's
+// usual pile outline), mkBottom02 slots 21 to 30 (its second outline), the next four one slot
+// each, and mkShade the last one: the drop highlight the table itself shows while a card is
+// dragged, and the place DropOnMarker puts a card.
+enum TMarkerKind { mkBottom01, mkBottom02, mkBottom04, mkBottom05, mkBottom06, mkBottom07, mkShade };
 
 // A card table: a background (colour, ramp or picture), markers where piles go, and the cards of
 // its deck, dealt, placed, moved and turned with animations and dragged onto drop points. It knows
@@ -82,16 +43,16 @@ public:
     // Copies another deck into the table's own.
     void SetCardDeck(const TCardDeck &deck);
 
-    QColor Color() const { return m_color; }
+    QColor Color() const { return m_background.Color; }
     void SetColor(const QColor &color);
-    const QString &BackgroundPicture() const { return m_backgroundPicture; }
+    const QString &BackgroundPicture() const { return m_background.PictureName(); }
     void SetBackgroundPicture(const QString &fileName);
-    bool StretchBackground() const { return m_stretch; }
+    bool StretchBackground() const { return m_background.Stretch; }
     void SetStretchBackground(bool stretch);
-    enum class JpegPerformance { BestQuality, BestSpeed };
-    JpegPerformance JpegPerformanceMode() const { return m_jpegPerformance; }
-    void SetJpegPerformance(JpegPerformance mode) { m_jpegPerformance = mode; }
-    TBackdrop &BackDrop() { return m_backdrop; }
+    using JpegPerformance = TTableBackground::JpegPerformance;
+    JpegPerformance JpegPerformanceMode() const { return m_background.Jpeg; }
+    void SetJpegPerformance(JpegPerformance mode) { m_background.Jpeg = mode; }
+    TBackdrop &BackDrop() { return m_background.Backdrop; }
 
     int CardSpeed() const { return m_cardSpeed; }
     void SetCardSpeed(int pixels);
@@ -148,11 +109,12 @@ public:
     void ResetTable();
     void SetDraggableCards(const TCardList &cards) { m_draggable = cards; }
     void SetDropPoints(const TDropPoints &points) { m_highlight.setPoints(points); }
-    void ShowMarker(int kind, int x, int y, int n);
-    void HideMarker(int kind, int n);
+    // Slot n (from 1) of a kind; a slot the kind does not have is ignored.
+    void ShowMarker(TMarkerKind kind, int x, int y, int n);
+    void HideMarker(TMarkerKind kind, int n);
     void HideAllMarkers(TCardDeck *deck = nullptr);
     void DropCardAt(int x, int y, bool animate);
-    void DropOnMarker(int kind, int n, bool animate);
+    void DropOnMarker(TMarkerKind kind, int n, bool animate);
     void ReturnDraggedCard();
     void RefreshBackground();
     void ChooseBackgroundPicture(const QString &initialFolder);
@@ -161,9 +123,9 @@ public:
     // --- What tests and games may look at ---
     const QImage &Buffer() const { return m_buffer; }
     const CardStack &Stack() const { return m_stack; }
-    bool Dragging() const { return m_dragging; }
-    bool DropPending() const { return m_dropPending; }
-    TCard *DraggedCard() const { return m_dragCard; }
+    bool Dragging() const { return m_drag.dragging; }
+    bool DropPending() const { return m_drag.dropPending; }
+    TCard *DraggedCard() const { return m_drag.card; }
     int HighlightedDropPoint() const { return m_highlight.highlighted(); }
     // The lift offset: the width of the deck's right-hand shadow strip.
     int Lift() const;
@@ -179,13 +141,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // CardTable.cpp: screen updates and the drawing primitives.
     QSize cardSize() const;
     QRect shadowArea(QPoint corner) const;
     void Flush(const QRect &area);
     void animationFrame();
     void repaintLabels();
 
-    // Drawing on the back buffer.
+    // Drawing on the back buffer (CardTable.cpp; the change under a dragged card in
+    // CardTableMarkers.cpp).
     void drawCardAt(TCard *card, int x, int y);
     void drawSqueezed(TCard *card, bool faceUp, int inset, bool vertical);
     void eraseCard(TCard *card);
@@ -200,24 +164,26 @@ private:
     void underDraggedCard(const std::function<QRect()> &change);
     void drawDragged();
 
-    // Background.
+    // Background (CardTableBackground.cpp).
     void recreateBuffer();
     void applyColor();
     void applyPicture(const QString &fileName);
     void applyBackdrop();
     void RedrawAll();
 
-    // Turning.
+    // Turning (CardTableTurn.cpp).
     void flatTurn(TCard *card);
     bool liftedTurn(TCard *card);
     void squeezeFrames(TCard *card, int speed, const QList<TCard *> &above,
                        const std::function<QRect(int)> &beforeCard);
 
-    // Dragging.
+    // Dragging (CardTableDrag.cpp).
     bool startDrag(TCard *card, QPoint pointer);
     void updateHighlight(QPoint pointer);
     void finishDrop();
     void putDraggedOnTable();
+
+    // Size (CardTableSize.cpp).
     void followOwner();
 
     std::unique_ptr<TCardDeck> m_deck;
@@ -227,12 +193,7 @@ private:
     bool m_animating = false;
     bool m_shadowShown = false;
 
-    QColor m_color = QColor(192, 192, 192);
-    QString m_backgroundPicture = QStringLiteral("None");
-    bool m_stretch = false;
-    JpegPerformance m_jpegPerformance = JpegPerformance::BestQuality;
-    QImage m_picture;   // the decoded background picture
-    TBackdrop m_backdrop;
+    TTableBackground m_background;
 
     int m_cardSpeed = 10;
     int m_placeDeckOffset = 666;
@@ -254,12 +215,17 @@ private:
     TCardList m_draggable;
     DropHighlight m_highlight;
 
-    bool m_dragging = false;
-    bool m_dropPending = false;
-    bool m_dragDrawn = false;
-    TCard *m_dragCard = nullptr;
-    QPoint m_origin;
-    int m_originIndex = -1;   // stack index the card came from; -1: from the deck pile
-    QPoint m_grab;
-    QCursor m_savedCursor;
+    // A card picked up with the mouse: idle, dragging, then a drop pending until the game answers.
+    struct DragState
+    {
+        bool dragging = false;
+        bool dropPending = false;
+        bool drawn = false;        // the card and its shadow are on the buffer
+        TCard *card = nullptr;
+        QPoint origin;             // where the card lay before the drag
+        int originIndex = -1;      // stack index the card came from; -1: from the deck pile
+        QPoint grab;               // the pointer minus the card's corner
+        QCursor savedCursor;
+    };
+    DragState m_drag;
 };

@@ -48,10 +48,7 @@ TDeckPathForm::TDeckPathForm(QWidget *parent) : QDialog(parent)
 void TDeckPathForm::showEvent(QShowEvent *event)
 {
     // Centred on the window that asked, or on the desktop when there is none.
-    if (QWidget *owner = parentWidget(); owner && owner->isVisible())
-        move(owner->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    else
-        centreOnDesktop(this);
+    centreOnOwner(this);
     Edit1->setFocus();
     QDialog::showEvent(event);
 }

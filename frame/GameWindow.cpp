@@ -90,10 +90,13 @@ QMenu *TGameWindow::addGameMenu(const MenuItem &menu)
     return m;
 }
 
-void TGameWindow::setClientSize(const QSize &size)
+void TGameWindow::setClientSize(const QSize &size, Placement placement)
 {
     m_config.clientSize = size;
-    setupFixedWindow(this, size.width(), size.height());
+    if (placement == Placement::Centre)
+        setupFixedWindow(this, size.width(), size.height());
+    else
+        fixWindowSize(this, size.width(), size.height());
 }
 
 void TGameWindow::registerTimer(QTimer *timer, TPause::Resume resume)

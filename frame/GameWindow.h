@@ -89,8 +89,10 @@ protected:
     // The area under the menu bar where the game places its board and status bar.
     QWidget *client() const { return m_client; }
     Settings &settings() { return m_settings; }
-    // Memory and the picture puzzle change their size with the board.
-    void setClientSize(const QSize &size);
+    // Memory and the picture puzzle change their size with the board (and the window is centred
+    // anew); the solitaire widens for one game type and leaves the window where it is.
+    enum class Placement { Centre, KeepPlace };
+    void setClientSize(const QSize &size, Placement placement = Placement::Centre);
 
     // A timer of the game: the Pause dialog stops it and starts it again as `resume` says, and
     // the close sequence stops it.

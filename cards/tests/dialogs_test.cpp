@@ -3,6 +3,7 @@
 #include "CardDeckForm.h"
 #include "CardTable.h"
 #include "DeckFixture.h"
+#include "DeckPathForm.h"
 #include "ModalDriver.h"
 #include "core/Random.h"
 
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 namespace {
 
@@ -230,6 +233,26 @@ namespace {
 
 // Pictures of the real decks of the program folder, for a person to look at: written only when
 // KORIMBO_SCREENSHOTS names a folder.
+// The deck chooser, the back chooser and the Cardsets-path dialog each open centred on the window
+// that owns them.
+TEST(DeckDialogs, CentredOnTheirOwner)
+{
+    CardsetsProgramFolder folder;
+    QWidget owner;
+    owner.setGeometry(60, 50, 640, 480);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    TCardDeckForm deckChooser(folder.cardsets(), QStringLiteral("Standard"), &owner);
+    TCardBackForm backChooser(folder.cardsets(), QStringLiteral("Standard"), &owner);
+    TDeckPathForm pathQuestion(&owner);
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&deckChooser, &backChooser, &pathQuestion}) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        dialog->show();
+        EXPECT_EQ(dialog->frameGeometry().center(), owner.frameGeometry().center());
+        dialog->hide();
+    }
+}
+
 TEST(CardScreenshots, RealDecks)
 {
     const QString shots = QString::fromLocal8Bit(qgetenv("KORIMBO_SCREENSHOTS"));
@@ -266,11 +289,11 @@ TEST(CardScreenshots, RealDecks)
     table.PlaceDeck(15, 15);
     TDropPoints points;
     for (int f = 0; f < 4; ++f) {
-        table.ShowMarker(1, 321 + 102 * f, 15, f + 1);
+        table.ShowMarker(mkBottom02, 321 + 102 * f, 15, f + 1);
         points.append(QPoint(321 + 102 * f, 15));
     }
     for (int pile = 0; pile < 7; ++pile) {
-        table.ShowMarker(0, 15 + 102 * pile, 140, pile + 1);
+        table.ShowMarker(mkBottom01, 15 + 102 * pile, 140, pile + 1);
         for (int i = 0; i <= pile; ++i) {
             TCard *card = table.DealCard();
             table.MoveCard(card, 15 + 102 * pile, 140 + 20 * i);

@@ -280,7 +280,7 @@ TEST_F(CardTableTest, PointerBasedHighlightAndTheOriginNeverLightUp)
     int dropIndex = -2;
     table->OnCardDropEvent = [&](TCard *, int, int, int, int, int index) {
         dropIndex = index;
-        table->DropOnMarker(6, 1, false);
+        table->DropOnMarker(mkShade, 1, false);
     };
     press({30, 30});
     moveTo({35, 35});
@@ -404,10 +404,10 @@ TEST_F(CardTableTest, AnimatedDropWithLiftLandsExactly)
 TEST_F(CardTableTest, MarkersComeAndGoUnderTheCards)
 {
     const QImage before = table->Buffer();
-    table->ShowMarker(0, 20, 20, 1);
-    table->ShowMarker(1, 120, 20, 10);
-    table->ShowMarker(5, 220, 20, 1);
-    table->ShowMarker(0, 20, 20, 21);   // no such slot: nothing
+    table->ShowMarker(mkBottom01, 20, 20, 1);
+    table->ShowMarker(mkBottom02, 120, 20, 10);
+    table->ShowMarker(mkBottom07, 220, 20, 1);
+    table->ShowMarker(mkBottom01, 20, 20, 21);   // no such slot: nothing
     EXPECT_TRUE(deck().Marker(1).shown);
     EXPECT_TRUE(deck().Marker(30).shown);
     EXPECT_TRUE(deck().Marker(34).shown);
@@ -417,7 +417,7 @@ TEST_F(CardTableTest, MarkersComeAndGoUnderTheCards)
     table->SetColor(QColor(0, 128, 0));
     EXPECT_EQ(middle(table->Buffer().copy(220, 20, 71, 96)), qRgb(0, 128, 0) & markerColour(5));
     table->SetColor(QColor(192, 192, 192));
-    table->HideMarker(1, 10);
+    table->HideMarker(mkBottom02, 10);
     EXPECT_FALSE(deck().Marker(30).shown);
     table->HideAllMarkers();
     EXPECT_EQ(table->Buffer(), before);

@@ -59,13 +59,31 @@ void centreOnDesktop(QWidget *window)
     window->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
-void setupFixedWindow(QWidget *window, int clientWidth, int clientHeight)
+void centreOnOwner(QWidget *dialog)
+{
+    QWidget *owner = dialog->parentWidget();
+    if (!owner || !owner->isVisible()) {
+        centreOnDesktop(dialog);
+        return;
+    }
+    // move() places the frame's corner: the dialog's frame, not its client area, is what is
+    // centred on the owner's frame (before the first show the frame is the dialog itself).
+    const QRect frame = dialog->frameGeometry();
+    dialog->move(owner->frameGeometry().center() - (frame.center() - frame.topLeft()));
+}
+
+void fixWindowSize(QWidget *window, int clientWidth, int clientHeight)
 {
     int height = clientHeight;
     if (auto *main = qobject_cast<QMainWindow *>(window); main && main->menuWidget())
         height += main->menuWidget()->sizeHint().height();
     window->setFixedSize(clientWidth, height);
     window->setAutoFillBackground(true);
+}
+
+void setupFixedWindow(QWidget *window, int clientWidth, int clientHeight)
+{
+    fixWindowSize(window, clientWidth, clientHeight);
     centreOnDesktop(window);
 }
 

@@ -74,6 +74,13 @@ TSolitaireMain::TSolitaireMain(QWidget *parent) : TGameWindow(solitaireConfig(),
     m_peek = new QLabel(client());
     m_peek->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_peek->hide();
+    // One timer for the peek: a second right-click starts the time anew, so the card shown now
+    // gets its full time and is not hidden early by the time left over from the one before.
+    m_peekTimer = new QTimer(this);
+    m_peekTimer->setSingleShot(true);
+    m_peekTimer->setTimerType(Qt::PreciseTimer);   // never shorter than promised
+    m_peekTimer->setInterval(kPeekTime);
+    connect(m_peekTimer, &QTimer::timeout, m_peek, &QLabel::hide);
 
     QMenu *types = addGameMenu(Menus::kGameType);
     for (std::size_t i = 0; i < std::size(kGameTypeItems); ++i) {
@@ -184,7 +191,11 @@ void TSolitaireMain::chooseGameType(GameType type)
     if (!CardTable1 || (m_type == type && m_game))
         return;
     m_type = type;
-    setClientSize(QSize(clientWidth(type), kClientHeight));
+    // Only Streets needs another width. The window stays where it is: the player may have put it
+    // somewhere, and a new deal is no reason to take it away from there.
+    const QSize wanted(clientWidth(type), kClientHeight);
+    if (wanted != config().clientSize)
+        setClientSize(wanted, Placement::KeepPlace);
     deal();
 }
 
@@ -199,6 +210,7 @@ void TSolitaireMain::deal()
     const GameDefinition def = definitionOf(*m_type);
     Button1->hide();
     Button1->setEnabled(false);
+    m_peekTimer->stop();
     m_peek->hide();
 
     CardTable1->ResetTable();
@@ -224,9 +236,9 @@ void TSolitaireMain::deal()
     setWindowTitle(korimboCaption(QStringLiteral("Pasziánsz"), name));
 
     for (std::size_t i = 0; i < def.FoundationPlaces.size(); ++i)
-        CardTable1->ShowMarker(1, def.FoundationPlaces[i].x, def.FoundationPlaces[i].y, int(i) + 1);
+        CardTable1->ShowMarker(mkBottom02, def.FoundationPlaces[i].x, def.FoundationPlaces[i].y, int(i) + 1);
     for (std::size_t i = 0; i < def.TableauPlaces.size(); ++i)
-        CardTable1->ShowMarker(0, def.TableauPlaces[i].x, def.TableauPlaces[i].y, int(i) + 1);
+        CardTable1->ShowMarker(mkBottom01, def.TableauPlaces[i].x, def.TableauPlaces[i].y, int(i) + 1);
 
     deck.Shuffle();
     CardTable1->PlaceDeck(kStockPlace.x, kStockPlace.y);
@@ -335,7 +347,7 @@ void TSolitaireMain::CardTable1CardDrop(TCard *card, int index)
     for (const SolitaireGame::Placement &p : result.placements) {
         switch (p.how) {
         case SolitaireGame::Placement::How::OnMarker:
-            CardTable1->DropOnMarker(6, 1, false);
+            CardTable1->DropOnMarker(mkShade, 1, false);
             break;
         case SolitaireGame::Placement::How::At:
             CardTable1->DropCardAt(p.at.x, p.at.y, false);
@@ -361,5 +373,5 @@ void TSolitaireMain::peek(TCard *card)
     m_peek->setGeometry(place.translated(CardTable1->pos()));
     m_peek->show();
     m_peek->raise();
-    QTimer::singleShot(kPeekTime, m_peek, &QLabel::hide);
+    m_peekTimer->start();
 }

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 class TCard;
 class TCardTable;
 namespace solitaire {
@@ -44,6 +45,8 @@ public:
     TCard *tableCard(int id) const { return m_cards[std::size_t(id)]; }
     int cardId(const TCard *card) const { return m_ids.value(card, -1); }
     QLabel *peekLabel() const { return m_peek; }
+    // Hides the peeked card when it runs out.
+    QTimer *peekTimer() const { return m_peekTimer; }
 
     // The client width: Streets lays out ten piles and eight foundations and needs a wider table.
     static int clientWidth(solitaire::GameType type);
@@ -70,6 +73,7 @@ private:
     std::vector<TCard *> m_cards;
     QHash<const TCard *, int> m_ids;
     QLabel *m_peek = nullptr;
+    QTimer *m_peekTimer = nullptr;
     SolitaireSettings::Options m_stored;   // the settings' deck and back, applied when the table is built
     // A stored back whose picture could not be read: the table shows back 1, and this number is
     // written back until the player chooses a deck or a back (0: none kept).

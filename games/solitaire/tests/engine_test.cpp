@@ -452,6 +452,105 @@ TEST(SolitaireDrops, CanfieldBottomCardTakesItsPileAlong)
     EXPECT_EQ(game.tableau()[2].size(), 3u);
 }
 
+// The tableau rules of the games that build down, from deals fixed here: the rank, the colour,
+// the king that may go on an ace, and what an empty pile takes. Drop indexes: Canfield's piles are
+// 0-3, its foundations 4-7; Four Seasons' piles 0-4, foundations 5-8; Streets' piles 0-9,
+// foundations 10-17.
+TEST(SolitaireDrops, TableauRulesOfTheGamesThatBuildDown)
+{
+    struct Case
+    {
+        const char *what;
+        GameType type;
+        Wanted want;
+        int stockClicks;
+        std::vector<Drop> drops;
+    };
+    const Case cases[] = {
+        {"Canfield builds down by one rank in alternate colours", GameType::Canfield,
+         {{"6D"}, {{"7S"}, {"5H"}, {"8D"}, {"6C"}}, {"2C"}, {}}, 0,
+         {
+             {"5H", 0, false}, // two ranks below
+             {"8D", 0, false}, // one rank above
+             {"6C", 0, false}, // the right rank, the same colour
+             {"6D", 0, true},
+             {"5H", 0, false}, // same colour as 6D
+         }},
+        {"Canfield puts a king on an ace, in alternate colours, but no ace on a king", GameType::Canfield,
+         {{}, {{"AS"}, {"KH"}, {"KC"}, {"AD"}}, {"2C"}, {}}, 0,
+         {
+             {"KC", 0, false}, // a king on an ace keeps the colour rule
+             {"AD", 2, false}, // the tableau has no ace on a king
+             {"KH", 0, true},
+         }},
+        {"Four Seasons builds down by one rank whatever the colour", GameType::FourSeasons,
+         {{}, {{"7S"}, {"5S"}, {"8S"}, {"6S"}, {"9D"}}, {"2C"}, {}}, 0,
+         {
+             {"5S", 0, false},
+             {"8S", 0, false},
+             {"6S", 0, true},
+             {"8S", 4, true},
+         }},
+        {"Four Seasons puts a king on an ace, and no two on an ace", GameType::FourSeasons,
+         {{}, {{"AC"}, {"KC"}, {"2S"}, {"QH"}, {"JD"}}, {"3H"}, {}}, 0,
+         {
+             {"2S", 0, false}, // building up is no tableau move
+             {"QH", 0, false},
+             {"KC", 0, true},
+             {"QH", 0, true},
+         }},
+        {"Four Seasons: an empty pile takes a tableau card or the waste's top card", GameType::FourSeasons,
+         {{}, {{"5H"}, {"6S"}, {"9C"}, {"JD"}, {"2D"}}, {"3C"}, {"8S"}}, 1,
+         {
+             {"5H", 1, true}, // pile 0 empties
+             {"9C", 0, true}, // any card from the tableau, no king needed
+             {"8S", 2, true}, // the waste into the pile 9C left
+             {"JD", 2, false}, // not empty any more: JD is no seven
+         }},
+        {"Streets builds down by one rank in alternate colours", GameType::Streets,
+         {{}, {{"7S"}, {"6S"}, {"6H"}, {"8D"}, {"5D"}}, {}, {}}, 0,
+         {
+             {"6S", 0, false},
+             {"8D", 0, false},
+             {"5D", 0, false}, // two ranks below
+             {"6H", 0, true},
+             {"5D", 0, false}, // same colour as 6H
+         }},
+        {"Streets: an empty pile takes a tableau card or the waste's top card", GameType::Streets,
+         {{}, {{"4C", "3C", "2C", "AC"}, {"5D"}, {"4H", "3H", "2H", "AH"}}, {}, {"QS"}}, 1,
+         {
+             {"AC", 10, true}, {"2C", 10, true}, {"3C", 10, true}, {"4C", 10, true}, // pile 0 empties
+             {"5D", 0, true},
+             {"AH", 11, true}, {"2H", 11, true}, {"3H", 11, true}, {"4H", 11, true}, // pile 2 empties
+             {"QS", 2, true},
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SolitaireGame game = dealWanted(c.type, c.want);
+        for (int i = 0; i < c.stockClicks; ++i)
+            game.clickStock();
+        playDrops(game, c.drops);
+        EXPECT_EQ(totalCards(game), game.cardCount()) << "no card lost or doubled";
+    }
+}
+
+// Streets fans upward: a card dropped on a pile lies one fan step above its last card, and a card
+// on an empty pile lies on the pile's own place.
+TEST(SolitaireDrops, StreetsDropsFanUpward)
+{
+    SolitaireGame game = dealWanted(GameType::Streets, {{}, {{"7S"}, {"6H"}}, {}, {}});
+    ASSERT_EQ(game.fanStep(), -20);
+    EXPECT_EQ(game.dropPoints()[0], (Point{15, 555 - 3 * 20}));
+    const auto r = game.drop(idOf(game, "6H"), 0);
+    ASSERT_TRUE(r.valid) << game.toText();
+    ASSERT_EQ(r.placements.size(), 1u);
+    EXPECT_EQ(r.placements[0].how, How::At);
+    EXPECT_EQ(r.placements[0].at, (Point{15, 555 - 4 * 20}));
+    EXPECT_EQ(game.dropPoints()[0], (Point{15, 555 - 4 * 20}));
+    EXPECT_EQ(game.dropPoints()[1], (Point{117, 555 - 2 * 20})) << "pile 1 lost its last card";
+}
+
 TEST(SolitaireDrops, ImpossibleDropsChangeNothing)
 {
     SolitaireGame canfield = dealWanted(GameType::Canfield, {{}, {{"8H"}, {"7S"}, {"6H"}, {"KD"}}, {"5C"}, {}});

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +233,51 @@ TEST_F(SolitaireWindow, RightClickShowsACoveredCardWhole)
     QTest::qWait(TSolitaireMain::kPeekTime + 100);
     EXPECT_FALSE(window->peekLabel()->isVisible());
     EXPECT_FALSE(table()->Dragging()) << "a right press never drags";
+}
+
+// A second card peeked at before the first one's time is up is shown for its own full time.
+TEST_F(SolitaireWindow, ASecondPeekIsShownForItsFullTime)
+{
+    gameType(GameType::Yukon)->trigger();
+    const TCard *first = window->tableCard(window->game()->tableau()[1][2]);
+    const TCard *second = window->tableCard(window->game()->tableau()[2][3]);
+    ASSERT_TRUE(first->FaceUp && second->FaceUp);
+    mouse(QEvent::MouseButtonPress, QPoint(first->X + 30, first->Y + 5), Qt::RightButton);
+    ASSERT_TRUE(window->peekLabel()->isVisible());
+    // Half of the first peek's time runs out.
+    QTest::qWait(TSolitaireMain::kPeekTime / 2);
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
+    mouse(QEvent::MouseButtonPress, QPoint(second->X + 30, second->Y + 5), Qt::RightButton);
+    EXPECT_EQ(window->peekLabel()->geometry(), QRect(second->X, second->Y, 71, 96));
+    EXPECT_GT(window->peekTimer()->remainingTime(), TSolitaireMain::kPeekTime / 2)
+        << "the time starts anew for the second card";
+    QTRY_VERIFY_WITH_TIMEOUT(!window->peekLabel()->isVisible(), 4 * TSolitaireMain::kPeekTime);
+    // Measured from before the second press: the card was never hidden early, however slowly
+    // this machine runs.
+    EXPECT_GE(sinceSecond.elapsed(), TSolitaireMain::kPeekTime);
+}
+
+// Choosing a game type leaves the window where the player put it; only Streets changes its width.
+TEST_F(SolitaireWindow, ChoosingAGameTypeLeavesThePlacedWindowWhereItIs)
+{
+    window->move(window->pos() + QPoint(-37, 23));
+    QApplication::processEvents();
+    const QPoint placed = window->pos();
+    const QSize size = window->size();
+    const GameType order[] = {GameType::Klondike1, GameType::Klondike2, GameType::Canfield, GameType::Streets,
+                              GameType::Yukon, GameType::FourSeasons};
+    for (GameType type : order) {
+        SCOPED_TRACE(window->GameTypeItems[std::size_t(type)]->text().toStdString());
+        gameType(type)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(window->pos(), placed);
+        EXPECT_EQ(window->CardTable1->parentWidget()->width(), TSolitaireMain::clientWidth(type));
+        if (type != GameType::Streets) {
+            EXPECT_EQ(window->size(), size);
+        }
+        EXPECT_EQ(table()->width(), TSolitaireMain::clientWidth(type));
+    }
 }
 
 TEST_F(SolitaireWindow, DeckAndBackKeptInTheSettings)
