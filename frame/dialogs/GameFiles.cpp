@@ -7,17 +7,17 @@
 
 namespace {
 
-QString askFile(QWidget *parent, const GameFileDialog &spec, QFileDialog::AcceptMode mode)
+QString askFile(QWidget *parent, const GameFileDialog &request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, spec.caption, spec.directory, spec.filter);
+    QFileDialog dialog(parent, request.caption, request.directory, request.filter);
     // The same dialog on every desktop, and the one that Qt's Hungarian translation covers.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!spec.defaultSuffix.isEmpty())
-        dialog.setDefaultSuffix(spec.defaultSuffix);
-    if (!spec.proposedName.isEmpty())
-        dialog.selectFile(spec.proposedName);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.proposedName.isEmpty())
+        dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -58,7 +58,7 @@ TEST(GameFiles, TheDialogsAskWithTheGamesCaptionAndSuffix)
 {
     QTemporaryDir dir;
     put(dir.filePath(QStringLiteral("old.kbr")), "x");
-    const GameFileDialog spec{QStringLiteral("Korimbo - Reversi - Mentés"), QStringLiteral("Korimbo - Reversi fájlok (*.kbr)"),
+    const GameFileDialog request{QStringLiteral("Korimbo - Reversi - Mentés"), QStringLiteral("Korimbo - Reversi fájlok (*.kbr)"),
                               dir.path(), QStringLiteral("kbr"), QStringLiteral("game")};
     ModalDriver player;
     player.when<QFileDialog>([](QFileDialog *d) {
@@ -66,10 +66,10 @@ TEST(GameFiles, TheDialogsAskWithTheGamesCaptionAndSuffix)
         EXPECT_EQ(d->findChild<QLineEdit *>()->text(), QStringLiteral("game"));
         QMetaObject::invokeMethod(d, "accept");
     });
-    EXPECT_EQ(askFileToSave(nullptr, spec), dir.filePath(QStringLiteral("game.kbr")));
+    EXPECT_EQ(askFileToSave(nullptr, request), dir.filePath(QStringLiteral("game.kbr")));
 
     player.when<QFileDialog>(ModalDriver::reject());
-    EXPECT_EQ(askFileToOpen(nullptr, spec), QString());
+    EXPECT_EQ(askFileToOpen(nullptr, request), QString());
     EXPECT_EQ(player.unexpected, 0);
 }
 
