@@ -113,6 +113,19 @@ protected:
         EXPECT_TRUE(ended.wait(10000));
     }
     QString target() const { return folder.filePath("korimbo_install.exe"); }
+    // Opens the window off line, so the change list (not on these servers) asks nothing; then
+    // goes on line.
+    std::unique_ptr<TUpdateMain> openOffLineThenGoOnline(ModalDriver &player)
+    {
+        goOnline(false);
+        auto u = updater();
+        player.answer("OK");
+        u->show();
+        EXPECT_TRUE(player.waitUntilDone(10000));
+        player.seen.clear();
+        goOnline();
+        return u;
+    }
 };
 TestWebServer *UpdaterTest::web = nullptr;
 } // namespace
@@ -245,15 +258,8 @@ TEST_F(UpdaterTest, InstallerDownloadEnds)
         QFile::remove(target());
         opened.clear();
         useServer(1, c.base);
-        // Opened off line, so the change list (not on these servers) asks nothing; then on line.
-        goOnline(false);
-        auto u = updater();
         ModalDriver player(20000);
-        player.answer("OK");
-        u->show();
-        ASSERT_TRUE(player.waitUntilDone(10000));
-        player.seen.clear();
-        goOnline();
+        auto u = openOffLineThenGoOnline(player);
 
         player.when<QFileDialog>(saveAs(target()));
         if (c.abort) {
@@ -339,14 +345,8 @@ TEST_F(UpdaterTest, WhileTheDigestIsCheckedTheWindowIsBusy)
     web->put("lagging/download/korimbo_install.exe", kInstaller);
     web->put("lagging/download/korimbo_install.exe.sha256", sha256Hex(kInstaller) + "\n");
     useServer(1, web->httpsUrl("lagging/"));
-    goOnline(false);
-    auto u = updater();
     ModalDriver player(20000);
-    player.answer("OK");
-    u->show();
-    ASSERT_TRUE(player.waitUntilDone(10000));
-    player.seen.clear();
-    goOnline();
+    auto u = openOffLineThenGoOnline(player);
 
     bool busy = false, stayed = false;
     player.when<QFileDialog>([&](QWidget *w) {
@@ -376,15 +376,9 @@ TEST_F(UpdaterTest, AnInstallerThatCannotBeStartedIsReported)
     web->put("secure/download/korimbo_install.exe", kInstaller);
     web->put("secure/download/korimbo_install.exe.sha256", sha256Hex(kInstaller) + "\n");
     useServer(1, web->httpsUrl("secure/"));
-    goOnline(false);
-    auto u = updater();
-    u->setOpener([](const QString &) { return false; });
     ModalDriver player(20000);
-    player.answer("OK");
-    u->show();
-    ASSERT_TRUE(player.waitUntilDone(10000));
-    player.seen.clear();
-    goOnline();
+    auto u = openOffLineThenGoOnline(player);
+    u->setOpener([](const QString &) { return false; });
 
     player.when<QFileDialog>(saveAs(target()));
     player.when<TDownload>(waitWhileOpen());
