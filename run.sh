@@ -6,7 +6,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cd "$top"
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORIMBO_TESTS=OFF >/dev/null
-cmake --build build
+cmake --build build --target pack
 bin="$top/build/bin"
 
 # Qt wants a private runtime folder (mode 0700, our own); without one every program complains

@@ -10,10 +10,14 @@ bash scripts/setup.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORIMBO_SANITIZE=ON -DKORIMBO_TESTS=ON \
   -DKORIMBO_WERROR="${KORIMBO_WERROR:-ON}" >/dev/null
 cmake --build build-test
-(cd build-test && ctest --output-on-failure "$@")
+# The tests are independent (the end-to-end ones each start a virtual display of their own), so
+# they run side by side, one per core and at most four.
+jobs=$(nproc)
+[ "$jobs" -le 4 ] || jobs=4
+(cd build-test && ctest --output-on-failure -j "$jobs" "$@")
 # The readers of outside input under libFuzzer: only their libraries and the fuzz targets build.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DKORIMBO_FUZZ=ON -DKORIMBO_WERROR="${KORIMBO_WERROR:-ON}" >/dev/null
 cmake --build build-fuzz
 cd build-fuzz
-ctest --output-on-failure "$@"
+ctest --output-on-failure -j "$jobs" "$@"
