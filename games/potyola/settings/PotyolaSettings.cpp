@@ -1,22 +1,6 @@
 #include "PotyolaSettings.h"
 
-#include "app/Settings.h"
-
 namespace PotyolaSettings {
-
-Options readOptions(const Settings &settings)
-{
-    const Options d;
-    Options o;
-    o.nextPiece = settings.readBool(kOptionsSection, kNextPiece, d.nextPiece);
-    o.controls = settings.readChoice(kOptionsSection, kControls, kControlNames.size(), d.controls);
-    return o;
-}
-
-void writeOptions(Settings &settings, const Options &o)
-{
-    SectionWriter(kOptionsSection).writeBool(kNextPiece, o.nextPiece).writeInteger(kControls, o.controls).commit(settings);
-}
 
 RecordConfig recordConfig()
 {
