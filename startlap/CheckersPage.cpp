@@ -12,10 +12,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-using namespace CheckersSettings;
-
 CheckersPage::CheckersPage(QWidget *parent) : OptionsPage(parent)
 {
+    using namespace CheckersSettings;
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -54,6 +53,7 @@ CheckersPage::CheckersPage(QWidget *parent) : OptionsPage(parent)
 
 void CheckersPage::load(const Settings &settings)
 {
+    using namespace CheckersSettings;
     const Options o = readOptions(settings);
     chooseInGroup(damModeGroup, o.gameMode);
     damCoordinatesCheckBox->setChecked(o.coordinates);
@@ -70,6 +70,7 @@ void CheckersPage::load(const Settings &settings)
 
 void CheckersPage::save(Settings &settings) const
 {
+    using namespace CheckersSettings;
     Options o;
     o.gameMode = damModeGroup->checkedId();
     o.coordinates = damCoordinatesCheckBox->isChecked();

@@ -7,10 +7,9 @@
 #include <QCheckBox>
 #include <QVBoxLayout>
 
-using namespace HaromsorSettings;
-
 HaromsorPage::HaromsorPage(QWidget *parent) : OptionsPage(parent)
 {
+    using namespace HaromsorSettings;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     ticModeGroup = addRadioGroup(layout, QStringLiteral("Játékmód"), kModeNames);
@@ -27,6 +26,7 @@ HaromsorPage::HaromsorPage(QWidget *parent) : OptionsPage(parent)
 
 void HaromsorPage::load(const Settings &settings)
 {
+    using namespace HaromsorSettings;
     const Options o = readOptions(settings);
     chooseInGroup(ticModeGroup, o.gameMode);
     chooseInGroup(ticSkillGroup, o.skill);
@@ -35,6 +35,7 @@ void HaromsorPage::load(const Settings &settings)
 
 void HaromsorPage::save(Settings &settings) const
 {
+    using namespace HaromsorSettings;
     Options o;
     o.gameMode = ticModeGroup->checkedId();
     o.skill = ticSkillGroup->checkedId();

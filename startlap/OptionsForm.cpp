@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kMain = QStringLiteral("MainOptions");
 const QString kUpdate = QStringLiteral("UpdateOptions");
 
 // The list on the left: item i shows page pageOfItem(i).
@@ -222,10 +221,10 @@ void TOptions::setCurrentPage(int page)
 
 void TOptions::load(bool musicAvailable)
 {
-    altSplashScreen->setChecked(m_settings.readBool(kMain, QStringLiteral("Splash"), false));
+    altSplashScreen->setChecked(m_settings.readBool(kMainOptionsSection, QStringLiteral("Splash"), false));
     altCheckBoxMusic->setEnabled(musicAvailable);
-    altCheckBoxMusic->setChecked(musicAvailable && m_settings.readBool(kMain, QStringLiteral("Music"), false));
-    setCurrentPage(m_settings.readInteger(kMain, QStringLiteral("LastPage"), 0));
+    altCheckBoxMusic->setChecked(musicAvailable && m_settings.readBool(kMainOptionsSection, QStringLiteral("Music"), false));
+    setCurrentPage(m_settings.readInteger(kMainOptionsSection, QStringLiteral("LastPage"), 0));
 
     friCheckBoxVersionChecker->setChecked(m_settings.readBool(kUpdate, QStringLiteral("AutoVersionCheck"), false));
     friDirEdit->setText(m_settings.readString(kUpdate, QStringLiteral("DefaultDir"), defaultDownloadFolder()));
@@ -254,7 +253,7 @@ void TOptions::save()
     // One close is one action: a file that refuses the keys is reported once, not once per key.
     // Each section goes to the file in one rewrite.
     SettingsReportScope report;
-    SectionWriter(kMain)
+    SectionWriter(kMainOptionsSection)
         .writeBool(QStringLiteral("FirstRun"), false)
         .writeBool(QStringLiteral("Splash"), altSplashScreen->isChecked())
         .writeBool(QStringLiteral("Music"), altCheckBoxMusic->isChecked())

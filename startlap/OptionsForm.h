@@ -18,6 +18,9 @@ class QStackedWidget;
 class QVBoxLayout;
 class Settings;
 
+// The main menu's own section of korimbo.cfg, read by the main menu and written by its options.
+inline const QString kMainOptionsSection = QStringLiteral("MainOptions");
+
 // The options dialog "Korimbo - Opciók": one page per subject, chosen from the list on the left
 // (the pages have no tabs). The main menu loads every value into it when it starts; the dialog
 // writes every value back, changed or not, whenever it closes.

@@ -7,12 +7,11 @@
 #include <QButtonGroup>
 #include <QVBoxLayout>
 
-using namespace ReversiSettings;
-
 namespace {
 
-void showOptions(ReversiPage *page, const Options &o)
+void showOptions(ReversiPage *page, const ReversiSettings::Options &o)
 {
+    using namespace ReversiSettings;
     chooseInGroup(page->revModeGroup, o.gameMode);
     page->revBackGroundColor->setColour(colorFromInt(o.backGroundColor));
     page->revFieldColor->setColour(colorFromInt(o.fieldColor));
@@ -24,6 +23,7 @@ void showOptions(ReversiPage *page, const Options &o)
 
 ReversiPage::ReversiPage(QWidget *parent) : OptionsPage(parent)
 {
+    using namespace ReversiSettings;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     revModeGroup = addRadioGroup(layout, QStringLiteral("Játékmód"), kModeNames);
@@ -42,11 +42,13 @@ ReversiPage::ReversiPage(QWidget *parent) : OptionsPage(parent)
 
 void ReversiPage::load(const Settings &settings)
 {
+    using namespace ReversiSettings;
     showOptions(this, readOptions(settings));
 }
 
 void ReversiPage::save(Settings &settings) const
 {
+    using namespace ReversiSettings;
     Options o;
     o.gameMode = revModeGroup->checkedId();
     o.backGroundColor = colorToInt(revBackGroundColor->colour());

@@ -18,7 +18,6 @@
 #include <QTimer>
 
 namespace {
-const QString kMain = QStringLiteral("MainOptions");
 constexpr int kButtonWidth = 287;
 constexpr int kButtonHeight = 69;
 constexpr int kColumns[] = {8, 295};
@@ -51,7 +50,7 @@ TStartlapMain::TStartlapMain(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Korimbo - Főmenü"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    m_firstRun = m_settings.readBool(kMain, QStringLiteral("FirstRun"), false);
+    m_firstRun = m_settings.readBool(kMainOptionsSection, QStringLiteral("FirstRun"), false);
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
