@@ -66,7 +66,8 @@ function(korimbo_cxx_sources name out)
 endfunction()
 
 # Whether moc has work in the target: a header it lists, or the header beside one of its units,
-# declares a Qt meta-object (what AUTOMOC itself looks at).
+# declares a Qt meta-object (what AUTOMOC itself looks at). When it has none, those headers are
+# watched: a Q_OBJECT added to one later runs the configure step again, which turns moc on.
 function(korimbo_needs_moc name out)
   korimbo_cxx_sources(${name} files)
   set(headers "")
@@ -78,6 +79,7 @@ function(korimbo_needs_moc name out)
       list(APPEND headers ${base}.h ${base}.hpp ${base}_p.h)
     endif()
   endforeach()
+  set(watched "")
   foreach(h IN LISTS headers)
     if(EXISTS ${h})
       file(STRINGS ${h} meta REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
@@ -85,8 +87,10 @@ function(korimbo_needs_moc name out)
         set(${out} ON PARENT_SCOPE)
         return()
       endif()
+      list(APPEND watched ${h})
     endif()
   endforeach()
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${watched})
   set(${out} OFF PARENT_SCOPE)
 endfunction()
 
