@@ -22,9 +22,9 @@
 #    emitted once per batch instead of once per unit. Names in anonymous namespaces, and what a
 #    using-directive brings in, must therefore not clash between the units of one target.
 #
-# clang refuses a precompiled header when the command line defines a macro the header was made
-# without; the fuzzing configuration, the one built with clang, is small and builds each target
-# with a header of its own where the target has enough units to gain from it.
+# The fuzzing configuration, the one built with clang, is small: there a target with enough units
+# to gain from it gets a precompiled header of its own instead of a shared one (clang stops with an
+# error, rather than a warning, where a macro is defined otherwise than in the header).
 
 option(KORIMBO_PCH "Precompile the headers nearly every unit includes" ON)
 option(KORIMBO_UNITY "Compile the units of each target a few at a time as one" ON)
@@ -164,10 +164,8 @@ function(korimbo_tune_targets)
 
   korimbo_targets_below(${PROJECT_SOURCE_DIR} targets)
   if(shared_pch)
-    foreach(kind core widgets)
-      korimbo_pch_host(${kind} HEADERS ${korimbo_pch_${kind}_headers})
-    endforeach()
-    target_link_libraries(korimbo_pch_widgets PRIVATE Qt6::Widgets)
+    korimbo_pch_host(core HEADERS ${korimbo_pch_core_headers})
+    korimbo_pch_host(widgets HEADERS ${korimbo_pch_widgets_headers} LIBS Qt6::Widgets)
     if(KORIMBO_TESTS)
       korimbo_pch_host(testcore HEADERS ${korimbo_pch_testcore_headers} LIBS GTest::gtest GTest::gmock)
       # Qt's test header reads QT_NETWORK_LIB, so every test is built as if it used Qt Network.
