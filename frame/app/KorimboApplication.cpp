@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "dialogs/MessageBoxes.h"
 
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -10,7 +11,31 @@
 #include <cstdio>
 #include <exception>
 
-KorimboApplication::KorimboApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+KorimboApplication::KorimboApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    const QString id = desktopFileId(QFileInfo(applicationFilePath()).completeBaseName());
+    // Wayland and most docks match a window to its entry by this name.
+    setDesktopFileName(id);
+    // On X11 the entry's StartupWMClass is compared with the window's WM_CLASS, whose instance
+    // part Qt takes from RESOURCE_NAME when the first window is made. Every program of the pack
+    // sets its own, so a value inherited from the program that started this one never sticks.
+    qputenv("RESOURCE_NAME", id.toUtf8());
+}
+
+QString KorimboApplication::desktopFileId(const QString &programName)
+{
+    static const QStringList games = {
+        QStringLiteral("potyola"),  QStringLiteral("brikett"),   QStringLiteral("snake"),
+        QStringLiteral("block"),    QStringLiteral("sudoku"),    QStringLiteral("puzzle"),
+        QStringLiteral("solitaire"), QStringLiteral("mozaika"),  QStringLiteral("memory"),
+        QStringLiteral("chess"),    QStringLiteral("checkers"),  QStringLiteral("reversi"),
+        QStringLiteral("gomoku"),   QStringLiteral("haromsor")};
+    const QString pack = QStringLiteral("korimbo");
+    QString name = programName.toLower();
+    if (name.startsWith(pack + QLatin1Char('-')))
+        name = name.mid(pack.size() + 1);
+    return games.contains(name) ? pack + QLatin1Char('-') + name : pack;
+}
 
 QString KorimboApplication::unhandledErrorText(const QString &reason)
 {

@@ -144,3 +144,28 @@ TEST(QtHungarian, QtsOwnDialogsSpeakHungarian)
             items << a->text();
     EXPECT_FALSE(items.filter(QStringLiteral("Beillesztés")).isEmpty()) << items.join('|').toStdString();
 }
+
+TEST(DesktopEntry, EveryProgramNamesItsOwnEntry)
+{
+    const struct {
+        const char *program;
+        const char *id;
+    } cases[] = {
+        {"korimbo", "korimbo"},           {"startlap", "korimbo"},          {"potyolista", "korimbo"},
+        {"potyola", "korimbo-potyola"},   {"brikett", "korimbo-brikett"},   {"snake", "korimbo-snake"},
+        {"block", "korimbo-block"},       {"sudoku", "korimbo-sudoku"},     {"puzzle", "korimbo-puzzle"},
+        {"solitaire", "korimbo-solitaire"}, {"mozaika", "korimbo-mozaika"}, {"memory", "korimbo-memory"},
+        {"chess", "korimbo-chess"},       {"checkers", "korimbo-checkers"}, {"reversi", "korimbo-reversi"},
+        {"gomoku", "korimbo-gomoku"},     {"haromsor", "korimbo-haromsor"},
+        // An installed name with the pack's prefix, and a Windows file name's case.
+        {"korimbo-chess", "korimbo-chess"}, {"Sudoku", "korimbo-sudoku"},
+        // Nothing of the pack's games: the pack's own entry.
+        {"korimbo-startlap", "korimbo"},  {"chessbench", "korimbo"},        {"", "korimbo"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(KorimboApplication::desktopFileId(QString::fromUtf8(c.program)), QString::fromUtf8(c.id))
+            << c.program;
+    // This test program is none of the games: it carries the pack's entry, for Wayland and X11.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("korimbo"));
+    EXPECT_EQ(qgetenv("RESOURCE_NAME"), QByteArray("korimbo"));
+}
