@@ -3,7 +3,8 @@
 #   desktop_files_test.sh <folder of the desktop files> <program>...
 # - every program has its entry <id>.desktop ("korimbo" for the pack, "korimbo-<program>" for a
 #   game), which desktop-file-validate passes without an error or a warning, whose Icon and
-#   StartupWMClass are its id, whose Exec starts the program and whose categories begin with Game;
+#   StartupWMClass are its id, whose Exec starts the program by the same id (the name an installed
+#   pack links on the games path) and whose categories begin with Game;
 # - the AppStream metainfo passes appstreamcli without an error or a warning;
 # - the manual page renders without a warning.
 set -uo pipefail
@@ -32,7 +33,7 @@ for program in "$@"; do
   if [ $? -ne 0 ] || [ -n "$out" ]; then fail "$file: $out"; fi
   [ "$(field "$file" Icon)" = "$id" ] || fail "$file: Icon is not $id"
   [ "$(field "$file" StartupWMClass)" = "$id" ] || fail "$file: StartupWMClass is not $id"
-  [ "$(field "$file" Exec)" = "$program" ] || fail "$file: Exec does not start $program"
+  [ "$(field "$file" Exec)" = "$id" ] || fail "$file: Exec does not start $id"
   [ "$(field "$file" Type)" = Application ] || fail "$file: Type is not Application"
   case "$(field "$file" Categories)" in
     Game\;*) ;;
